@@ -1,0 +1,100 @@
+#include "app/main_program.h"
+
+#include "app/screen_dispatcher.h"
+#include "content/embedded_media.h"
+#include "content/media_catalogue.h"
+#include "content/screen_fonts.h"
+#include "content/screen_frame.h"
+#include "content/screen_state.h"
+#include "platform/clipboard.h"
+#include "platform/display.h"
+#include "platform/message_boxes.h"
+#include "platform/pause.h"
+#include "platform/pictures.h"
+#include "platform/platform_services.h"
+#include "platform/sound_output.h"
+#include "platform/toolkit.h"
+
+#include <cstdlib>
+
+std::int32_t DisplayWidth = 0;
+std::int32_t DisplayHeight = 0;
+std::string FreewareNotice;
+
+namespace {
+
+constexpr int SPLASH_WIDTH = 800;
+constexpr int SPLASH_HEIGHT = 200;
+constexpr int CONTROL_BACKGROUND_PICTURE = 0;
+constexpr int CONTROL_SPLASH_PICTURE = 55;
+
+void OpenBackgroundWindow() {
+    WindowHandle window = OpenTopLevelWindow(BACKGROUND_WINDOW, 0, 0, DisplayWidth, DisplayHeight,
+                                             WINDOW_BORDERLESS, "Hintergrund");
+    if (window == nullptr) {
+        return;
+    }
+    SetControlParentWindow(GetWindowHandle(BACKGROUND_WINDOW));
+    ScalePicture(PICTURE_BACKGROUND, DisplayWidth, DisplayHeight);
+    CreatePictureControl(CONTROL_BACKGROUND_PICTURE, 0, 0, GetCurrentWindowInnerWidth(),
+                         GetCurrentWindowInnerHeight(), GetPictureHandle(PICTURE_BACKGROUND));
+}
+
+void ShowSplash() {
+    WindowHandle window = OpenTopLevelWindow(SCREEN_WINDOW, 0, 0, SPLASH_WIDTH, SPLASH_HEIGHT,
+                                             WINDOW_BORDERLESS | WINDOW_SCREEN_CENTRED, "Halvorin");
+    if (window == nullptr) {
+        return;
+    }
+    SetControlParentWindow(GetWindowHandle(SCREEN_WINDOW));
+    ScalePicture(PICTURE_SPLASH_BANNER, SPLASH_WIDTH, SPLASH_HEIGHT);
+    CreatePictureControl(CONTROL_SPLASH_PICTURE, 0, 0, SPLASH_WIDTH, SPLASH_HEIGHT,
+                         GetPictureHandle(PICTURE_SPLASH_BANNER));
+    DrawCurrentWindowNow();
+    PauseMilliseconds(SPLASH_DURATION_MS);
+    CloseTopLevelWindow(SCREEN_WINDOW);
+}
+
+// The freeware notice's three lines; an empty line follows the last.
+constexpr const char* FREEWARE_NOTICE_LINES[] = {"", "", ""};
+
+std::string MakeFreewareNotice() {
+    std::string notice;
+    for (const char* line : FREEWARE_NOTICE_LINES) {
+        notice += line;
+        notice += "\r";
+    }
+    return notice + "\r";
+}
+
+} // namespace
+
+void MainProgram() {
+    StartPlatformServices();
+    SetProgramIcon(EMBEDDED_PROGRAM_ICON.data, EMBEDDED_PROGRAM_ICON.size);
+    DisplayWidth = GetDisplayWidth(0);
+    DisplayHeight = GetDisplayHeight(0);
+    ScreenCode = SCREEN_MAIN_MENU;
+    BackgroundVolume = DEFAULT_BACKGROUND_VOLUME;
+    SpeechVolume = DEFAULT_SPEECH_VOLUME;
+    OpenBackgroundWindow();
+    ShowSplash();
+    FreewareNotice = MakeFreewareNotice();
+    if (!OpenSoundDevice()) {
+        ShowMessageBoxOk("Fehler", "DirectX 7 oder keine Soundkarte im System verfügbar");
+        EndProgram();
+    }
+    MakeScreenFonts();
+    SetSoundLevel(SOUND_BACKGROUND_MUSIC, BackgroundVolume);
+    ScreenDispatcher();
+}
+
+void PutExitPhotoOnClipboard() {
+    PutTextOnClipboard(FreewareNotice);
+    PutPictureOnClipboard(GetPictureHandle(PICTURE_EXIT_PHOTO));
+}
+
+void EndProgram() {
+    ShutDownLibraries();
+    std::exit(EXIT_SUCCESS);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+
+// The numbered slots of the built-in pictures and sounds, and the two volumes.
+
+constexpr int PICTURE_BACKGROUND = 0;
+constexpr int PICTURE_CURRENT_SPECIES = 3;
+constexpr int PICTURE_RIGHT_ANSWER_ARROW = 4;
+constexpr int PICTURE_WRONG_ANSWER_SIGN = 5;
+constexpr int PICTURE_RIGHT_SLOT_MARK = 6;
+constexpr int PICTURE_WRONG_SLOT_MARK = 7;
+constexpr int PICTURE_ANSWERED_TICK = 8;
+constexpr int PICTURE_UNANSWERED_CROSS = 9;
+constexpr int PICTURE_CHOSEN_ANSWER_ARROW = 10;
+constexpr int PICTURE_BLANK = 11;
+constexpr int PICTURE_RETAILER_NEWS_BANNER = 20;
+constexpr int PICTURE_RETAILER_OUTLET_BANNER = 21;
+constexpr int PICTURE_RETAILER_HOME_BANNER = 22;
+constexpr int PICTURE_FORUM_BANNER = 23;
+constexpr int PICTURE_WATER_TIPS_FORUM_BANNER = 24;
+constexpr int PICTURE_EXIT_PHOTO = 25;
+constexpr int PICTURE_SPLASH_BANNER = 26;
+constexpr int PICTURE_TRAVEL_BANNER = 30;
+constexpr int PICTURE_FERRY_BANNER = 31;
+constexpr int PICTURE_NATURE_GUIDING_BANNER = 32;
+
+constexpr int SOUND_RIGHT_ANSWER = 1;
+constexpr int SOUND_WRONG_ANSWER = 2;
+constexpr int SOUND_BACKGROUND_MUSIC = 3;
+
+// Linear amplitude percentages 0 to 100; they live only while the program runs.
+extern std::int8_t BackgroundVolume;
+extern std::int8_t SpeechVolume;
+constexpr std::int8_t DEFAULT_BACKGROUND_VOLUME = 10;
+constexpr std::int8_t DEFAULT_SPEECH_VOLUME = 30;

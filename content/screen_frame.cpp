@@ -1,0 +1,24 @@
+#include "content/screen_frame.h"
+
+#include "content/screen_state.h"
+#include "platform/toolkit.h"
+
+bool OpenScreenWindow(const std::string& title, int innerWidth) {
+    WindowHandle window = OpenTopLevelWindow(SCREEN_WINDOW, 0, 0, innerWidth, SCREEN_WINDOW_HEIGHT,
+                                             WINDOW_TITLE_AND_CLOSE | WINDOW_SCREEN_CENTRED, title);
+    if (window == nullptr) {
+        return false;
+    }
+    SetControlParentWindow(window);
+    return true;
+}
+
+void AwaitScreenEvent() {
+    if (GetLastEventWindow() == BACKGROUND_WINDOW) {
+        ReactivateCurrentWindow();
+    }
+    LastEvent = WaitForEvent();
+    if (LastEvent == EVENT_CONTROL) {
+        ScreenCode = static_cast<std::int8_t>(GetLastEventControl());
+    }
+}

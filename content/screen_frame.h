@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+// The two steps every screen writes the same way.
+
+constexpr int BACKGROUND_WINDOW = 0;
+constexpr int SCREEN_WINDOW = 1;
+constexpr int SCREEN_WINDOW_WIDTH = 800;
+constexpr int SCREEN_WINDOW_HEIGHT = 600;
+
+// Opens the screen window (window 1: title bar with close box, centred) and makes it the parent
+// of the controls created next. False when the window could not be opened.
+bool OpenScreenWindow(const std::string& title, int innerWidth = SCREEN_WINDOW_WIDTH);
+
+// Brings the screen window back in front if the user last clicked the background, waits for
+// the next event into LastEvent and, for a control's event, puts its number into ScreenCode.
+void AwaitScreenEvent();

@@ -1,0 +1,9 @@
+#include "content/screen_state.h"
+
+std::int8_t ScreenCode = 0;
+std::int32_t LastEvent = 0;
+std::int8_t CurrentItem = 0;
+std::int8_t ItemCount = 0;
+std::int8_t ChosenAnswer = 0;
+std::int8_t FirstPassDone = 0;
+std::string LeaveRequested;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The screen state that the screen procedures share. Each screen sets on entry what it reads, so
+// nothing one screen leaves here is relied on by the next.
+
+// The code of the next screen; while a screen runs, 0 or the number of the last control used.
+extern std::int8_t ScreenCode;
+// The code of the last event returned by the event wait.
+extern std::int32_t LastEvent;
+// Number (from 1) of the item shown: question, species, task, exam row or exam page.
+extern std::int8_t CurrentItem;
+// Number of items paged through.
+extern std::int8_t ItemCount;
+// Answer number just clicked, or ANSWER_NONE.
+extern std::int8_t ChosenAnswer;
+extern std::int8_t FirstPassDone;
+extern std::string LeaveRequested;
+
+// Every screen but the main menu leaves this code when it is left.
+constexpr std::int8_t SCREEN_MAIN_MENU = 98;
+// Left by the main menu to end the program.
+constexpr std::int8_t SCREEN_EXIT = 99;
+// The button that ends a page, "Zurück zum Hauptmenu" on most screens.
+constexpr int CONTROL_LEAVE = 99;
+constexpr std::int8_t ANSWER_NONE = 0;

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+struct DecodedJpeg {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgb; // width * height * 3 bytes, row after row
+};
+
+// Decodes a baseline or progressive JPEG image from memory. Corrupt, truncated or unsupported
+// data gives false and leaves `picture` as it was.
+bool DecodeJpeg(const std::uint8_t* data, std::size_t size, DecodedJpeg& picture);

@@ -1,0 +1,39 @@
+#include "platform/message_boxes.h"
+
+#include "platform/toolkit_state.h"
+#include "platform/ui_text.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+int ShowMessageBox(const std::string& caption, const std::string& text, MessageBoxButtons buttons) {
+    QMessageBox box(QMessageBox::NoIcon, ToUiText(caption), ToUiText(text),
+                    buttons == MessageBoxButtons::YesNo ? QMessageBox::Yes | QMessageBox::No
+                                                        : QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    if (buttons == MessageBoxButtons::YesNo) {
+        box.setDefaultButton(QMessageBox::No);
+    }
+    box.show();
+    // The box runs its own wait, like the screens' waits, so that nothing else is handled meanwhile.
+    while (box.isVisible()) {
+        QCoreApplication::processEvents();
+        if (box.isVisible()) {
+            WaitForUserInput();
+        }
+    }
+    switch (box.standardButton(box.clickedButton())) {
+    case QMessageBox::Yes:
+        return MESSAGE_BOX_YES;
+    case QMessageBox::No:
+        return MESSAGE_BOX_NO;
+    default:
+        // A Yes/No box closed without an answer has not been agreed to.
+        return buttons == MessageBoxButtons::YesNo ? MESSAGE_BOX_NO : MESSAGE_BOX_OK;
+    }
+}
+
+int ShowMessageBoxOk(const std::string& caption, const std::string& text) {
+    return ShowMessageBox(caption, text, MessageBoxButtons::Ok);
+}

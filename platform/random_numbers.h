@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstdint>
+
+// A uniformly distributed whole number from 0 to n inclusive, from one generator that is seeded
+// from the clock on first use.
+int DrawRandomInteger(int n);
+
+// Tests only: restarts the generator from a fixed seed.
+void SeedRandomGeneratorForTesting(std::uint32_t seed);

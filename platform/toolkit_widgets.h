@@ -1,0 +1,92 @@
+#pragma once
+
+// Internal to the toolkit: the widgets behind its windows and controls.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPixmap>
+#include <QWidget>
+
+// A numbered top-level window. The close box only reports; the program closes the window.
+class PlatformWindow final : public QWidget {
+public:
+    explicit PlatformWindow(int number);
+    int number() const { return number_; }
+    // The activation of a newly opened window is reported at once; the window system's own
+    // report of the same activation, whenever it comes, is then not reported twice.
+    void expectActivation() { activationReported_ = true; }
+    void noteUserInput() { activationReported_ = false; }
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    int number_;
+    bool activationReported_ = false;
+};
+
+// A push button whose text wraps over as many lines as it needs, centred.
+class MultiLineButton final : public QAbstractButton {
+public:
+    using QAbstractButton::QAbstractButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// A push button without text that shows a picture centred, clipped to its face.
+class PictureButton final : public QAbstractButton {
+public:
+    PictureButton(const QPixmap& picture, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap picture_;
+};
+
+// Static text wrapped at word boundaries, left-aligned or centred. In edit layout a last line
+// that does not fit entirely is left out instead of being cut.
+class TextLabel final : public QFrame {
+public:
+    TextLabel(const QString& text, bool centred, bool editLayout, QWidget* parent);
+    QString text() const { return text_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString text_;
+    bool centred_;
+    bool editLayout_;
+};
+
+// A picture at its own size; every click of either mouse button is the control's event.
+class PictureControl final : public QLabel {
+public:
+    PictureControl(int number, QWidget* parent);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    int number_;
+};
+
+// A drop-down list that reports every notification: focus, popup shown and hidden, selection.
+class DropDownList final : public QComboBox {
+public:
+    DropDownList(int number, QWidget* parent);
+    void showPopup() override;
+    void hidePopup() override;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    int number_;
+};

@@ -1,0 +1,38 @@
+#include "platform/message_boxes.h"
+#include "tests/support/scripted_user.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <gtest/gtest.h>
+
+namespace {
+
+QMessageBox* OpenBox() {
+    return qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+}
+
+TEST(MessageBoxes, YesNoBoxReturnsTheClassicCodesAndEnterChoosesNo) {
+    ScriptedUser user;
+    user.Then([] {
+            QMessageBox* box = OpenBox();
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->windowTitle(), QStringLiteral("Nutzungsbedingungen"));
+            EXPECT_EQ(box->text(), QStringLiteral("Zeile 1\nZeile 2"));
+            EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
+            EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
+        })
+        .PressKey(Qt::Key_Return);
+    EXPECT_EQ(ShowMessageBox("Nutzungsbedingungen", "Zeile 1\rZeile 2", MessageBoxButtons::YesNo),
+              MESSAGE_BOX_NO);
+
+    user.AnswerMessageBox(MESSAGE_BOX_YES);
+    EXPECT_EQ(ShowMessageBox("Frage", "Ja?", MessageBoxButtons::YesNo), MESSAGE_BOX_YES);
+}
+
+TEST(MessageBoxes, OkBoxReturnsOne) {
+    ScriptedUser user;
+    user.Then([] { EXPECT_EQ(OpenBox()->buttons().size(), 1); }).AnswerMessageBox(MESSAGE_BOX_OK);
+    EXPECT_EQ(ShowMessageBoxOk("Information", "Funktion wird nicht unterstützt"), MESSAGE_BOX_OK);
+}
+
+} // namespace

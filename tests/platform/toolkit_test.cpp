@@ -1,0 +1,385 @@
+#include "platform/pictures.h"
+#include "platform/toolkit.h"
+#include "platform/toolkit_testing.h"
+#include "tests/support/control_inspection.h"
+#include "tests/support/user_input.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QBuffer>
+#include <QComboBox>
+#include <QImageWriter>
+#include <QPointer>
+#include <QSlider>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+constexpr int BACKGROUND = 0;
+constexpr int SCREEN = 1;
+constexpr int TITLED_CENTRED = WINDOW_TITLE_AND_CLOSE | WINDOW_SCREEN_CENTRED;
+
+struct Event {
+    int code;
+    int control;
+    int window;
+};
+
+// Lets the window system deliver what is pending, then returns every queued event, one per wait.
+std::vector<Event> DrainEvents() {
+    QCoreApplication::processEvents();
+    std::vector<Event> events;
+    while (CountQueuedEvents() > 0) {
+        const int code = WaitForEvent();
+        events.push_back({code, code == EVENT_CONTROL ? GetLastEventControl() : -1, GetLastEventWindow()});
+    }
+    return events;
+}
+
+std::vector<int> ControlEventsIn(const std::vector<Event>& events) {
+    std::vector<int> controls;
+    for (const Event& event : events) {
+        if (event.code == EVENT_CONTROL) {
+            controls.push_back(event.control);
+        }
+    }
+    return controls;
+}
+
+QByteArray JpegOf(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QImageWriter writer(&buffer, "JPEG");
+    writer.write(image);
+    return bytes;
+}
+
+class ToolkitTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        screen_ = OpenTopLevelWindow(SCREEN, 0, 0, 400, 300, TITLED_CENTRED, "Prüfung");
+        ASSERT_NE(screen_, nullptr);
+        SetControlParentWindow(screen_);
+    }
+    void TearDown() override {
+        CloseTopLevelWindow(SCREEN);
+        CloseTopLevelWindow(BACKGROUND);
+        DrainEvents();
+    }
+    WindowHandle screen_ = nullptr;
+};
+
+TEST_F(ToolkitTest, FirstWaitReportsTheActivationOfTheNewWindow) {
+    EXPECT_EQ(GetLastEventWindow(), SCREEN);
+    const std::vector<Event> events = DrainEvents();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.front().code, EVENT_ACTIVATE);
+    EXPECT_EQ(events.front().window, SCREEN);
+}
+
+TEST_F(ToolkitTest, WindowHasExactInnerSizeTitleAndPlaceInTheMiddle) {
+    QWidget* window = FindWindowWidget(SCREEN);
+    EXPECT_EQ(window->size(), QSize(400, 300));
+    EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Prüfung"));
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    const QRect display = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(window->frameGeometry().center().x(), display.center().x());
+    EXPECT_EQ(GetCurrentWindowInnerWidth(), 400);
+    EXPECT_EQ(GetCurrentWindowInnerHeight(), 300);
+}
+
+TEST_F(ToolkitTest, ButtonClicksAreControlEventsOnePerWait) {
+    CreatePushButton(5, 10, 10, 100, 30, "Weiter");
+    CreateMultiLineButton(6, 10, 50, 100, 60, "Eine lange Antwort über mehrere Zeilen", BUTTON_MULTI_LINE);
+    DrainEvents();
+    ClickControl(5);
+    ClickControl(6);
+    ClickControl(5);
+    const std::vector<Event> events = DrainEvents();
+    EXPECT_EQ(ControlEventsIn(events), (std::vector<int>{5, 6, 5}));
+    for (const Event& event : events) {
+        EXPECT_EQ(event.window, SCREEN);
+        EXPECT_NE(event.code, EVENT_CLOSE);
+    }
+    EXPECT_EQ(GetLastEventControl(), 5);
+}
+
+TEST_F(ToolkitTest, ProgrammaticChangesRaiseNoControlEvent) {
+    CreatePushButton(5, 10, 10, 100, 30, "A");
+    CreateDropDownList(6, 10, 50, 150, 200);
+    AppendListItem(6, -1, "Ihre Auswahl bitte !");
+    AppendListItem(6, -1, "Aal");
+    SelectListEntry(6, 1);
+    CreateSlider(7, 10, 100, 150, 20, 0, 100);
+    SetSliderPosition(7, 40);
+    CreatePushButton(5, 10, 10, 100, 30, "B");
+    CreateDropDownList(6, 10, 50, 150, 200);
+    EXPECT_TRUE(ControlEventsIn(DrainEvents()).empty());
+    EXPECT_EQ(GetSliderPosition(7), 40);
+}
+
+TEST_F(ToolkitTest, ANumberInUseIsReplacedOnWhateverWindowItIs) {
+    CreatePushButton(7, 10, 10, 100, 30, "alt");
+    QPointer<QWidget> old = FindControlWidget(7);
+    ASSERT_NE(OpenTopLevelWindow(BACKGROUND, 0, 0, 200, 200, WINDOW_BORDERLESS, "Hintergrund"), nullptr);
+    SetControlParentWindow(GetWindowHandle(BACKGROUND));
+    CreateTextLabel(7, 0, 0, 100, 20, "neu");
+    EXPECT_TRUE(old.isNull()) << "the old control must be destroyed at once";
+    EXPECT_EQ(FindControlWidget(7)->window(), FindWindowWidget(BACKGROUND));
+    EXPECT_EQ(ControlText(7), QStringLiteral("neu"));
+}
+
+TEST_F(ToolkitTest, ClosingAWindowDestroysItsControlsAndForgetsItsEvents) {
+    CreatePushButton(5, 10, 10, 100, 30, "A");
+    DrainEvents();
+    ClickControl(5);
+    QCoreApplication::processEvents();
+    CloseTopLevelWindow(SCREEN);
+    EXPECT_EQ(FindControlWidget(5), nullptr);
+    EXPECT_EQ(CountQueuedEvents(), 0);
+    EXPECT_EQ(GetWindowHandle(SCREEN), nullptr);
+}
+
+TEST_F(ToolkitTest, ReplacingTheFocusedControlLeavesNoControlFocused) {
+    CreatePushButton(3, 10, 10, 100, 30, "A");
+    CreateDropDownList(4, 10, 50, 150, 200);
+    AppendListItem(4, -1, "eins");
+    DrainEvents();
+    PressKey(Qt::Key_Tab);
+    ASSERT_TRUE(ControlHasFocus(3));
+    DrainEvents();
+    CreatePushButton(3, 10, 10, 100, 30, "B");
+    EXPECT_EQ(FocusedControl(), -1);
+    EXPECT_TRUE(ControlEventsIn(DrainEvents()).empty()) << "the list must not take the focus by itself";
+}
+
+TEST_F(ToolkitTest, TabMovesFocusInCreationOrderAndWraps) {
+    CreatePushButton(1, 10, 10, 80, 30, "1");
+    CreateTextLabel(20, 100, 10, 80, 30, "no tab stop");
+    CreateMultiLineButton(2, 10, 50, 80, 30, "2", BUTTON_MULTI_LINE);
+    CreateDropDownList(3, 10, 90, 80, 100);
+    CreateSlider(4, 10, 130, 80, 20, 0, 100);
+    CreatePictureControl(21, 200, 10, 10, 10, nullptr);
+    CreatePushButton(5, 10, 160, 80, 30, "5");
+    DrainEvents();
+    EXPECT_EQ(FocusedControl(), -1);
+    std::vector<int> order;
+    for (int step = 0; step < 6; ++step) {
+        PressKey(Qt::Key_Tab);
+        order.push_back(FocusedControl());
+    }
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4, 5, 1}));
+    PressKey(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(FocusedControl(), 5);
+
+    // A control created again moves to the end of the order.
+    CreatePushButton(2, 10, 50, 80, 30, "2");
+    order.clear();
+    for (int step = 0; step < 6; ++step) {
+        PressKey(Qt::Key_Tab);
+        order.push_back(FocusedControl());
+    }
+    EXPECT_EQ(order, (std::vector<int>{2, 1, 3, 4, 5, 2}));
+}
+
+TEST_F(ToolkitTest, ShiftTabWithNoFocusGoesToTheLastControl) {
+    CreatePushButton(1, 10, 10, 80, 30, "1");
+    CreatePushButton(2, 10, 50, 80, 30, "2");
+    DrainEvents();
+    PressKey(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(FocusedControl(), 2);
+}
+
+TEST_F(ToolkitTest, SpacePressesAFocusedButtonEnterAndEscapeDoNothing) {
+    CreatePushButton(1, 10, 10, 80, 30, "1");
+    DrainEvents();
+    PressKey(Qt::Key_Tab);
+    PressKey(Qt::Key_Return);
+    PressKey(Qt::Key_Enter);
+    PressKey(Qt::Key_Escape);
+    EXPECT_TRUE(ControlEventsIn(DrainEvents()).empty());
+    PressKey(Qt::Key_Space);
+    const std::vector<Event> events = DrainEvents();
+    EXPECT_EQ(ControlEventsIn(events), std::vector<int>{1});
+    for (const Event& event : events) {
+        EXPECT_TRUE(event.code == EVENT_CONTROL || event.code == EVENT_KEY_DOWN) << event.code;
+    }
+}
+
+TEST_F(ToolkitTest, DropDownListReportsEveryNotificationWithOrWithoutAChange) {
+    CreateDropDownList(8, 10, 10, 150, 200);
+    AppendListItem(8, -1, "Ihre Auswahl bitte !");
+    AppendListItem(8, -1, "Aal");
+    AppendListItem(8, -1, "Barbe");
+    SelectListEntry(8, 0);
+    DrainEvents();
+    auto* list = qobject_cast<QComboBox*>(FindControlWidget(8));
+    ASSERT_NE(list, nullptr);
+
+    // Dropped down and closed again without a choice.
+    ClickControl(8);
+    QTRY_VERIFY(list->view()->isVisible());
+    list->hidePopup();
+    const std::vector<int> withoutChoice = ControlEventsIn(DrainEvents());
+    EXPECT_GE(withoutChoice.size(), 2U);
+    EXPECT_EQ(GetSelectedListEntry(8), 0);
+
+    // A choice made with the keyboard.
+    PressKey(Qt::Key_Down);
+    const std::vector<int> withChoice = ControlEventsIn(DrainEvents());
+    EXPECT_FALSE(withChoice.empty());
+    for (int control : withChoice) {
+        EXPECT_EQ(control, 8);
+    }
+    EXPECT_EQ(GetSelectedListEntry(8), 1);
+    EXPECT_EQ(ControlText(8), QStringLiteral("Aal"));
+}
+
+TEST_F(ToolkitTest, ListStartsWithoutChoiceAndKeepsEntriesInOrder) {
+    CreateDropDownList(8, 10, 10, 150, 200);
+    EXPECT_EQ(GetSelectedListEntry(8), -1);
+    AppendListItem(8, -1, "a");
+    AppendListItem(8, -1, "b");
+    EXPECT_EQ(GetSelectedListEntry(8), -1);
+    SelectListEntry(8, 1);
+    EXPECT_EQ(ControlText(8), QStringLiteral("b"));
+}
+
+TEST_F(ToolkitTest, SliderReportsEveryStepAndTheRelease) {
+    CreateSlider(9, 10, 10, 200, 24, -50, 20000);
+    auto* slider = qobject_cast<QSlider*>(FindControlWidget(9));
+    ASSERT_NE(slider, nullptr);
+    EXPECT_EQ(slider->minimum(), 0);
+    EXPECT_EQ(slider->maximum(), 10000);
+    CreateSlider(9, 10, 10, 200, 24, 0, 100);
+    slider = qobject_cast<QSlider*>(FindControlWidget(9));
+    DrainEvents();
+    slider->setFocus();
+    DrainEvents();
+    PressKey(Qt::Key_Right);
+    PressKey(Qt::Key_Right);
+    EXPECT_EQ(GetSliderPosition(9), 2);
+    EXPECT_GE(ControlEventsIn(DrainEvents()).size(), 2U);
+
+    // Dragging the thumb from the left end: events while it moves and one more at its release.
+    SetSliderPosition(9, 0);
+    QWindow* window = slider->window()->windowHandle();
+    const QPoint start = slider->mapTo(slider->window(), QPoint(6, slider->height() / 2));
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, start);
+    QTest::mouseMove(window, start + QPoint(60, 0));
+    QTest::mouseMove(window, start + QPoint(120, 0));
+    DrainEvents();
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, start + QPoint(120, 0));
+    EXPECT_EQ(ControlEventsIn(DrainEvents()), std::vector<int>{9});
+    EXPECT_GT(GetSliderPosition(9), 20);
+}
+
+TEST_F(ToolkitTest, PictureControlTakesItsPictureSizeAndReportsEveryClick) {
+    const QByteArray jpeg = JpegOf(80, 60);
+    ASSERT_TRUE(DecodePictureFromMemory(40, reinterpret_cast<const unsigned char*>(jpeg.data()),
+                                        static_cast<std::size_t>(jpeg.size())));
+    CreatePictureControl(22, 30, 40, 10, 10, GetPictureHandle(40));
+    EXPECT_EQ(ControlGeometry(22), QRect(30, 40, 80, 60));
+    DrainEvents();
+    ClickControl(22);
+    ClickControl(22, Qt::RightButton);
+    ClickWidget(FindControlWidget(22), Qt::LeftButton, true);
+    EXPECT_GE(ControlEventsIn(DrainEvents()).size(), 4U);
+}
+
+TEST_F(ToolkitTest, SunkenFrameDrawsNoTextAndLetsClicksThrough) {
+    CreatePushButton(2, 20, 20, 100, 40, "darunter");
+    CreateSunkenFrame(3, 0, 0, 300, 200, "nie gezeigt", FRAME_SUNKEN);
+    DrainEvents();
+    ClickWidgetAt(FindWindowWidget(SCREEN), QPoint(70, 40));
+    EXPECT_EQ(ControlEventsIn(DrainEvents()), std::vector<int>{2});
+    EXPECT_EQ(ControlText(3), QString());
+}
+
+TEST_F(ToolkitTest, ClicksOnLabelsFramesAndEmptyAreaAreOtherEvents) {
+    CreateTextLabel(2, 10, 10, 100, 30, "Frage");
+    CreateStyledTextLabel(3, 10, 50, 100, 30, "Antwort", LABEL_CENTRED | LABEL_SUNKEN);
+    CreateGroupFrame(4, 150, 10, 100, 100, "Gruppe");
+    DrainEvents();
+    ClickControl(2);
+    ClickControl(3);
+    ClickControl(4);
+    ClickWidgetAt(FindWindowWidget(SCREEN), QPoint(350, 250));
+    const std::vector<Event> events = DrainEvents();
+    EXPECT_EQ(events.size(), 4U);
+    for (const Event& event : events) {
+        EXPECT_NE(event.code, EVENT_CONTROL);
+        EXPECT_NE(event.code, EVENT_CLOSE);
+    }
+}
+
+TEST_F(ToolkitTest, CloseBoxOnlyReportsAndTheWindowStaysOpen) {
+    CreatePushButton(5, 10, 10, 100, 30, "A");
+    DrainEvents();
+    FindWindowWidget(SCREEN)->close();
+    const std::vector<Event> events = DrainEvents();
+    ASSERT_EQ(events.size(), 1U);
+    EXPECT_EQ(events[0].code, EVENT_CLOSE);
+    EXPECT_TRUE(FindWindowWidget(SCREEN)->isVisible());
+    ClickControl(5);
+    EXPECT_EQ(ControlEventsIn(DrainEvents()), std::vector<int>{5});
+}
+
+TEST_F(ToolkitTest, BackgroundClickIsControlZeroAndTheScreenComesBack) {
+    const QByteArray jpeg = JpegOf(200, 200);
+    DecodePictureFromMemory(41, reinterpret_cast<const unsigned char*>(jpeg.data()),
+                            static_cast<std::size_t>(jpeg.size()));
+    OpenTopLevelWindow(BACKGROUND, 0, 0, 200, 200, WINDOW_BORDERLESS, "Hintergrund");
+    SetControlParentWindow(GetWindowHandle(BACKGROUND));
+    CreatePictureControl(0, 0, 0, 200, 200, GetPictureHandle(41));
+    screen_ = OpenTopLevelWindow(SCREEN, 0, 0, 400, 300, TITLED_CENTRED, "Prüfung");
+    DrainEvents();
+
+    FindWindowWidget(BACKGROUND)->activateWindow();
+    ClickControl(0);
+    const std::vector<Event> events = DrainEvents();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(ControlEventsIn(events), std::vector<int>{0});
+    EXPECT_EQ(GetLastEventWindow(), BACKGROUND);
+
+    ReactivateCurrentWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), FindWindowWidget(SCREEN));
+    const std::vector<Event> after = DrainEvents();
+    ASSERT_FALSE(after.empty());
+    EXPECT_EQ(after.front().code, EVENT_ACTIVATE);
+    EXPECT_EQ(after.front().window, SCREEN);
+}
+
+TEST_F(ToolkitTest, LastEventWindowOfAClosedWindowIsNone) {
+    DrainEvents();
+    EXPECT_EQ(GetLastEventWindow(), SCREEN);
+    CloseTopLevelWindow(SCREEN);
+    EXPECT_EQ(GetLastEventWindow(), NO_WINDOW);
+}
+
+TEST_F(ToolkitTest, OpeningAWindowNumberInUseReplacesTheWindow) {
+    CreatePushButton(5, 10, 10, 100, 30, "A");
+    QPointer<QWidget> first = FindWindowWidget(SCREEN);
+    OpenTopLevelWindow(SCREEN, 0, 0, 300, 200, TITLED_CENTRED, "Zweites");
+    EXPECT_TRUE(first.isNull());
+    EXPECT_EQ(FindControlWidget(5), nullptr);
+    EXPECT_EQ(FindWindowWidget(SCREEN)->windowTitle(), QStringLiteral("Zweites"));
+}
+
+TEST_F(ToolkitTest, ControlsNeedAParentWindow) {
+    SetControlParentWindow(nullptr);
+    EXPECT_FALSE(CreatePushButton(5, 10, 10, 100, 30, "A"));
+    EXPECT_EQ(FindControlWidget(5), nullptr);
+}
+
+TEST_F(ToolkitTest, CarriageReturnsBreakLines) {
+    CreateTextLabel(2, 10, 10, 200, 60, "eins\rzwei");
+    EXPECT_EQ(ControlText(2), QStringLiteral("eins\nzwei"));
+}
+
+} // namespace

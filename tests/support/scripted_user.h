@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QPoint>
+#include <Qt>
+#include <deque>
+#include <functional>
+#include <string>
+
+// A user who acts from a script: whenever the program is about to block waiting for input, the
+// next action is run (a click, a key, closing a window, answering a message box, or a check of
+// what is on screen). Actions are real input, routed by Qt to whatever lies under the point.
+class ScriptedUser {
+public:
+    ScriptedUser();
+    ~ScriptedUser();
+    ScriptedUser(const ScriptedUser&) = delete;
+    ScriptedUser& operator=(const ScriptedUser&) = delete;
+
+    // A click of a mouse button at the centre of a control (or at a point inside it).
+    ScriptedUser& Click(int control, Qt::MouseButton button = Qt::LeftButton);
+    ScriptedUser& ClickAt(int control, QPoint point);
+    ScriptedUser& DoubleClick(int control);
+    // A click on a window's inner area at a point (empty area, label, frame ...).
+    ScriptedUser& ClickWindow(int window, QPoint point);
+    // A key pressed and released where the keyboard focus is.
+    ScriptedUser& PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // The window's close box.
+    ScriptedUser& CloseWindow(int window);
+    // Presses the button of the open message box that returns this code.
+    ScriptedUser& AnswerMessageBox(int code);
+    // Runs a check of what is on screen at this point of the script.
+    ScriptedUser& Then(std::function<void()> check);
+
+    int ActionsLeft() const { return static_cast<int>(actions_.size()); }
+
+private:
+    void RunNextAction();
+    std::deque<std::function<void()>> actions_;
+    int idleCallsAfterScript_ = 0;
+};
