@@ -1,6 +1,7 @@
 #include "app/main_program.h"
 
 #include "app/screen_dispatcher.h"
+#include "content/content_tables.h"
 #include "content/embedded_media.h"
 #include "content/media_catalogue.h"
 #include "content/screen_fonts.h"
@@ -72,6 +73,8 @@ std::string MakeFreewareNotice() {
 void MainProgram() {
     StartPlatformServices();
     SetProgramIcon(EMBEDDED_PROGRAM_ICON.data, EMBEDDED_PROGRAM_ICON.size);
+    MakeContentTables();
+    LoadContentTexts();
     DisplayWidth = GetDisplayWidth(0);
     DisplayHeight = GetDisplayHeight(0);
     ScreenCode = SCREEN_MAIN_MENU;
