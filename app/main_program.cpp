@@ -80,6 +80,7 @@ void MainProgram() {
     ScreenCode = SCREEN_MAIN_MENU;
     BackgroundVolume = DEFAULT_BACKGROUND_VOLUME;
     SpeechVolume = DEFAULT_SPEECH_VOLUME;
+    DecodeEmbeddedPictures();
     OpenBackgroundWindow();
     ShowSplash();
     FreewareNotice = MakeFreewareNotice();
@@ -87,6 +88,7 @@ void MainProgram() {
         ShowMessageBoxOk("Fehler", "DirectX 7 oder keine Soundkarte im System verfügbar");
         EndProgram();
     }
+    CreateEmbeddedSounds();
     MakeScreenFonts();
     SetSoundLevel(SOUND_BACKGROUND_MUSIC, BackgroundVolume);
     ScreenDispatcher();

@@ -11,3 +11,42 @@ struct EmbeddedBlob {
 
 // PNG, 48 x 48, 24-bit colour.
 extern const EmbeddedBlob EMBEDDED_PROGRAM_ICON;
+
+// JPEG images, 8-bit colour, three components.
+extern const EmbeddedBlob EMBEDDED_BACKGROUND;
+extern const EmbeddedBlob EMBEDDED_RIGHT_ANSWER_ARROW;
+extern const EmbeddedBlob EMBEDDED_WRONG_ANSWER_SIGN;
+extern const EmbeddedBlob EMBEDDED_RIGHT_SLOT_MARK;
+extern const EmbeddedBlob EMBEDDED_WRONG_SLOT_MARK;
+extern const EmbeddedBlob EMBEDDED_ANSWERED_TICK;
+extern const EmbeddedBlob EMBEDDED_UNANSWERED_CROSS;
+extern const EmbeddedBlob EMBEDDED_CHOSEN_ANSWER_ARROW;
+extern const EmbeddedBlob EMBEDDED_BLANK;
+extern const EmbeddedBlob EMBEDDED_RETAILER_NEWS_BANNER;
+extern const EmbeddedBlob EMBEDDED_RETAILER_OUTLET_BANNER;
+extern const EmbeddedBlob EMBEDDED_RETAILER_HOME_BANNER;
+extern const EmbeddedBlob EMBEDDED_FORUM_BANNER;
+extern const EmbeddedBlob EMBEDDED_WATER_TIPS_FORUM_BANNER;
+extern const EmbeddedBlob EMBEDDED_EXIT_PHOTO;
+extern const EmbeddedBlob EMBEDDED_SPLASH_BANNER;
+extern const EmbeddedBlob EMBEDDED_TRAVEL_BANNER;
+extern const EmbeddedBlob EMBEDDED_FERRY_BANNER;
+extern const EmbeddedBlob EMBEDDED_NATURE_GUIDING_BANNER;
+
+// The species pictures, picture number NN ("fischNN.jpg") at index NN - 1.
+constexpr int SPECIES_PICTURE_COUNT = 44;
+extern const EmbeddedBlob EMBEDDED_SPECIES_PICTURES[SPECIES_PICTURE_COUNT];
+
+// Complete RIFF/WAVE images: "RIFF", size, "WAVE", a 16-byte "fmt " chunk, then directly "data",
+// 16-bit PCM.
+constexpr std::size_t WAVE_HEADER_BYTES = 44;
+constexpr int SPEECH_SAMPLE_RATE = 16000;
+constexpr int SPEECH_CHANNELS = 1;
+constexpr std::size_t RIGHT_ANSWER_SOUND_DATA_BYTES = 45440;
+constexpr std::size_t WRONG_ANSWER_SOUND_DATA_BYTES = 42240;
+constexpr int MUSIC_SAMPLE_RATE = 32000;
+constexpr int MUSIC_CHANNELS = 2;
+constexpr std::size_t BACKGROUND_MUSIC_DATA_BYTES = 1323520;
+extern const EmbeddedBlob EMBEDDED_RIGHT_ANSWER_SOUND;
+extern const EmbeddedBlob EMBEDDED_WRONG_ANSWER_SOUND;
+extern const EmbeddedBlob EMBEDDED_BACKGROUND_MUSIC;

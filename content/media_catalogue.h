@@ -29,6 +29,23 @@ constexpr int SOUND_RIGHT_ANSWER = 1;
 constexpr int SOUND_WRONG_ANSWER = 2;
 constexpr int SOUND_BACKGROUND_MUSIC = 3;
 
+// The species number whose picture LoadSpeciesPicture decodes next.
+extern std::int8_t RequestedSpecies;
+
+// Decodes the built-in decorative and marker pictures into their slots; a picture that cannot be
+// decoded leaves its slot empty.
+void DecodeEmbeddedPictures();
+// Decodes the picture of species RequestedSpecies into PICTURE_CURRENT_SPECIES, anew on every
+// call; a value that is no species number changes nothing.
+void LoadSpeciesPicture();
+// Makes the three built-in sounds; a sound that cannot be made leaves its slot empty.
+void CreateEmbeddedSounds();
+// Plays the right-answer clip for FEEDBACK_RIGHT, the wrong-answer clip for FEEDBACK_WRONG, once
+// from its beginning; any other kind plays nothing.
+constexpr std::int8_t FEEDBACK_RIGHT = 1;
+constexpr std::int8_t FEEDBACK_WRONG = 2;
+void PlayFeedbackSound(std::int8_t kind);
+
 // Linear amplitude percentages 0 to 100; they live only while the program runs.
 extern std::int8_t BackgroundVolume;
 extern std::int8_t SpeechVolume;

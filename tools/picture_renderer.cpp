@@ -2,7 +2,8 @@
 //
 //   picture-renderer build   <manifest.toml> <pictures-dir> <out.cpp>
 //   picture-renderer preview <drawing.svg> <out.png>
-//   picture-renderer sheet   <pictures-dir> <species.toml> <out.png>
+//   picture-renderer sheet   <pictures-dir> <species.toml> <out.png>   (numbers and names)
+//   picture-renderer sheet   <pictures-dir> - <out.png>               (numbers only, for blind review)
 //   picture-renderer icon    <icon.svg> <out.png> <out.cpp>
 #include "cpp_array_writer.h"
 #include "jpeg_writer.h"
@@ -140,14 +141,17 @@ bool Preview(const char* svgPath, const char* pngPath) {
 
 // All species pictures on one page, each with its picture number and the species that shows it.
 bool Sheet(const QString& dir, const char* speciesPath, const char* pngPath) {
+    const bool blind = std::string(speciesPath) == "-";
     toml::table table;
     try {
-        table = toml::parse_file(speciesPath);
+        if (!blind) {
+            table = toml::parse_file(speciesPath);
+        }
     } catch (const toml::parse_error& error) {
         return Fail(std::string(speciesPath) + ": " + std::string(error.description()));
     }
     QString names[SPECIES_PICTURE_COUNT + 1];
-    if (const toml::array* species = table["species"].as_array()) {
+    if (const toml::array* species = blind ? nullptr : table["species"].as_array()) {
         for (const toml::node& node : *species) {
             const auto file = (*node.as_table())["picture_file"].value<std::string>();
             const auto name = (*node.as_table())["name"].value<std::string>();
