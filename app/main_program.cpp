@@ -15,6 +15,7 @@
 #include "platform/platform_services.h"
 #include "platform/sound_output.h"
 #include "platform/toolkit.h"
+#include "questions/exam_paper.h"
 
 #include <cstdlib>
 
@@ -74,6 +75,7 @@ void MainProgram() {
     StartPlatformServices();
     SetProgramIcon(EMBEDDED_PROGRAM_ICON.data, EMBEDDED_PROGRAM_ICON.size);
     MakeContentTables();
+    MakeExamPaper();
     LoadContentTexts();
     DisplayWidth = GetDisplayWidth(0);
     DisplayHeight = GetDisplayHeight(0);

@@ -1,4 +1,5 @@
 #include "app/main_program.h"
+#include "content/content_tables.h"
 #include "content/media_catalogue.h"
 #include "platform/message_boxes.h"
 #include "platform/pause.h"
@@ -71,6 +72,15 @@ TEST(WholeProgram, StartsShowsTheMenuAndEndsInOrderWithExitCodeZero) {
                 })
                 .Click(28)
                 .Then([] { EXPECT_NE(FindControlWidget(99), nullptr) << "an unbuilt screen shows the menu"; })
+                .Click(13)
+                .Then([] {
+                    EXPECT_EQ(
+                        FindWindowWidget(1)->windowTitle(),
+                        QString::fromUtf8("Gewässerkunde und Fischhege - Fragen und Antworten anschauen"));
+                    EXPECT_EQ(ControlText(11).toStdString(), QuestionBank[3][1][FIELD_QUESTION_TEXT]);
+                })
+                .Click(99)
+                .Then([] { EXPECT_NE(FindControlWidget(96), nullptr) << "back in the menu"; })
                 .Click(99);
             MainProgram();
         },

@@ -1,0 +1,48 @@
+#include "questions/exam_paper.h"
+
+#include "platform/array_sort.h"
+#include "platform/random_numbers.h"
+
+#include <span>
+
+std::vector<QuestionRow> ExamPaper;
+std::array<std::int32_t, EXAM_QUESTIONS_PER_AREA + 1> ExamAreaDraw{};
+
+namespace {
+
+// Draws ten question numbers of an area; a draw with a number twice is thrown away whole, so
+// that no set of ten is more likely than another.
+void DrawAreaQuestions(int count) {
+    const std::span<std::int32_t> draw(ExamAreaDraw.begin() + 1, EXAM_QUESTIONS_PER_AREA);
+    bool repeated = false;
+    do {
+        for (std::int32_t& question : draw) {
+            do {
+                question = DrawRandomInteger(count);
+            } while (question < 1 || question > count);
+        }
+        OrderArrayElements(draw);
+        repeated = false;
+        for (std::size_t k = 0; k + 1 < draw.size(); ++k) {
+            repeated = repeated || draw[k] == draw[k + 1];
+        }
+    } while (repeated);
+}
+
+} // namespace
+
+void MakeExamPaper() {
+    ExamPaper.assign(EXAM_QUESTION_COUNT + 1, QuestionRow{});
+    ExamAreaDraw.fill(0);
+}
+
+void BuildExamPaper() {
+    for (int area = 1; area <= SUBJECT_AREA_COUNT; ++area) {
+        DrawAreaQuestions(AREA_QUESTION_COUNT[area]);
+        for (int k = 1; k <= EXAM_QUESTIONS_PER_AREA; ++k) {
+            QuestionRow& row = ExamPaper[static_cast<std::size_t>(EXAM_QUESTIONS_PER_AREA * (area - 1) + k)];
+            row = QuestionBank[area][static_cast<std::size_t>(ExamAreaDraw[static_cast<std::size_t>(k)])];
+            row[FIELD_GIVEN_ANSWER] = std::string(GIVEN_NO_ANSWER);
+        }
+    }
+}

@@ -1,0 +1,61 @@
+#include "questions/question_browser.h"
+
+#include "content/content_tables.h"
+#include "content/media_catalogue.h"
+#include "content/screen_fonts.h"
+#include "content/screen_frame.h"
+#include "content/screen_state.h"
+#include "platform/fonts.h"
+#include "platform/pictures.h"
+#include "platform/toolkit.h"
+#include "questions/question_page.h"
+#include "questions/subject_areas.h"
+
+namespace {
+
+constexpr int CONTROL_FIRST_MARK = 22; // the marks beside answers 1 to 3 are controls 22 to 24
+constexpr int LABEL_FLAGS = LABEL_CENTRED | LABEL_SUNKEN;
+
+void CreateBrowserPage(const QuestionRow& question) {
+    CreateStyledTextLabel(CONTROL_QUESTION, 40, 30, 500, 80, question[FIELD_QUESTION_TEXT], LABEL_FLAGS);
+    ApplyControlFont(CONTROL_QUESTION, GetFontHandle(FONT_12_BOLD));
+    for (int answer = 0; answer < ANSWER_COUNT; ++answer) {
+        CreateStyledTextLabel(CONTROL_FIRST_ANSWER + answer, 40, 150 + 100 * answer, 500, 80,
+                              question[FIELD_FIRST_ANSWER + answer], LABEL_FLAGS);
+    }
+    const int right = RightAnswerOf(question[FIELD_RIGHT_ANSWER]);
+    if (right != 0) {
+        ApplyControlFont(CONTROL_FIRST_ANSWER + right - 1, GetFontHandle(FONT_12_BOLD));
+    }
+    for (int answer = 1; answer <= ANSWER_COUNT; ++answer) {
+        const int mark = answer == right ? PICTURE_RIGHT_ANSWER_ARROW : PICTURE_WRONG_ANSWER_SIGN;
+        CreatePictureControl(CONTROL_FIRST_MARK + answer - 1, 560, 50 + 100 * answer, 80, 80,
+                             GetPictureHandle(mark));
+    }
+    CreatePagingButtons(LEAVE_TEXT);
+}
+
+} // namespace
+
+void ShowQuestionBrowser(int area) {
+    ScreenCode = 0;
+    if (IsSubjectArea(area) && OpenScreenWindow(SUBJECT_AREA_TEXTS[area].browserTitle)) {
+        ItemCount = static_cast<std::int8_t>(AREA_QUESTION_COUNT[area]);
+        CurrentItem = 1;
+        do {
+            ScreenCode = 0;
+            SetControlParentWindow(GetCurrentWindowHandle());
+            CreateBrowserPage(QuestionBank[area][CurrentItem]);
+            do {
+                AwaitScreenEvent();
+            } while (LastEvent != EVENT_CLOSE && ScreenCode <= 0);
+            if (ScreenCode == CONTROL_PREVIOUS && CurrentItem > 1) {
+                --CurrentItem;
+            } else if (ScreenCode == CONTROL_NEXT && CurrentItem < ItemCount) {
+                ++CurrentItem;
+            }
+        } while (LastEvent != EVENT_CLOSE && ScreenCode != CONTROL_LEAVE);
+    }
+    ScreenCode = SCREEN_MAIN_MENU;
+    CloseTopLevelWindow(SCREEN_WINDOW);
+}

@@ -1,0 +1,84 @@
+#include "questions/question_trainer.h"
+
+#include "content/content_tables.h"
+#include "content/media_catalogue.h"
+#include "content/screen_fonts.h"
+#include "content/screen_frame.h"
+#include "content/screen_state.h"
+#include "platform/fonts.h"
+#include "platform/random_numbers.h"
+#include "platform/toolkit.h"
+#include "questions/question_page.h"
+#include "questions/subject_areas.h"
+
+namespace {
+
+void CreateTrainerPage(const QuestionRow& question) {
+    CreateMultiLineButton(CONTROL_QUESTION, 30, 30, 500, 80, question[FIELD_QUESTION_TEXT],
+                          BUTTON_MULTI_LINE);
+    for (int answer = 0; answer < ANSWER_COUNT; ++answer) {
+        CreateMultiLineButton(CONTROL_FIRST_ANSWER + answer, 30, 150 + 100 * answer, 500, 80,
+                              question[FIELD_FIRST_ANSWER + answer], BUTTON_MULTI_LINE);
+    }
+    ApplyControlFont(CONTROL_QUESTION, GetFontHandle(FONT_12_BOLD));
+    for (int answer = 0; answer < ANSWER_COUNT; ++answer) {
+        ApplyControlFont(CONTROL_FIRST_ANSWER + answer, GetFontHandle(FONT_12));
+    }
+    CreatePagingButtons(LEAVE_TEXT);
+}
+
+// Judges a click on answer k: the right one moves on to the next question.
+void JudgeAnswer(const QuestionRow& question, int answer) {
+    ChosenAnswer = static_cast<std::int8_t>(answer);
+    if (answer == RightAnswerOf(question[FIELD_RIGHT_ANSWER])) {
+        PlayFeedbackSound(FEEDBACK_RIGHT);
+        ++CurrentItem;
+    } else {
+        PlayFeedbackSound(FEEDBACK_WRONG);
+    }
+}
+
+} // namespace
+
+std::int8_t DrawStartQuestion(int count) {
+    int question = 0;
+    do {
+        question = DrawRandomInteger(count);
+    } while (question <= 1 || question >= count);
+    return static_cast<std::int8_t>(question);
+}
+
+void ShowQuestionTrainer(int area) {
+    ScreenCode = 0;
+    ChosenAnswer = ANSWER_NONE;
+    if (IsSubjectArea(area)) {
+        ItemCount = static_cast<std::int8_t>(AREA_QUESTION_COUNT[area]);
+        CurrentItem = DrawStartQuestion(ItemCount);
+    }
+    if (IsSubjectArea(area) && OpenScreenWindow(SUBJECT_AREA_TEXTS[area].trainerTitle)) {
+        do {
+            ScreenCode = 0;
+            SetControlParentWindow(GetCurrentWindowHandle());
+            const QuestionRow& question = QuestionBank[area][CurrentItem];
+            CreateTrainerPage(question);
+            do {
+                AwaitScreenEvent();
+            } while (LastEvent != EVENT_CLOSE && ScreenCode <= 0);
+            if (LastEvent == EVENT_CONTROL && ScreenCode >= CONTROL_FIRST_ANSWER &&
+                ScreenCode < CONTROL_FIRST_ANSWER + ANSWER_COUNT) {
+                JudgeAnswer(question, ScreenCode - CONTROL_FIRST_ANSWER + 1);
+            } else if (ScreenCode == CONTROL_PREVIOUS) {
+                CurrentItem = CurrentItem > 1 ? static_cast<std::int8_t>(CurrentItem - 1) : ItemCount;
+            } else if (ScreenCode == CONTROL_NEXT) {
+                CurrentItem = CurrentItem < ItemCount ? static_cast<std::int8_t>(CurrentItem + 1) : 1;
+            }
+            // A right answer on the last question stays there rather than wrapping round.
+            if (CurrentItem > ItemCount) {
+                CurrentItem = ItemCount;
+            }
+        } while (LastEvent != EVENT_CLOSE && ScreenCode != CONTROL_LEAVE);
+    }
+    ScreenCode = SCREEN_MAIN_MENU;
+    CloseTopLevelWindow(SCREEN_WINDOW);
+    ChosenAnswer = ANSWER_NONE;
+}

@@ -1,0 +1,87 @@
+#include "questions/theory_exam.h"
+
+#include "content/media_catalogue.h"
+#include "content/screen_fonts.h"
+#include "content/screen_frame.h"
+#include "content/screen_state.h"
+#include "platform/fonts.h"
+#include "platform/pictures.h"
+#include "platform/toolkit.h"
+#include "questions/exam_paper.h"
+#include "questions/exam_result.h"
+#include "questions/question_page.h"
+
+#include <string>
+
+namespace {
+
+constexpr const char* EXAM_TITLE = "Theoretische Prüfung";
+constexpr const char* HAND_IN_TEXT = "Zur Auswertung der Prüfung";
+constexpr const char* QUESTION_NUMBER_TEXT = "Frage Nummer: ";
+constexpr int CONTROL_QUESTION_NUMBER = 7;
+constexpr int CONTROL_ANSWERED_MARK = 20;
+constexpr int CONTROL_FIRST_CHOSEN_MARK = 30; // beside answers 1 to 3: controls 30 to 32
+
+// Shows and records answers until the paper is handed in.
+void RunExamQuestionScreen() {
+    do {
+        CreateExamQuestionPage();
+        do {
+            AwaitScreenEvent();
+        } while (LastEvent != EVENT_CLOSE && ScreenCode <= 0);
+        const bool answered = LastEvent == EVENT_CONTROL && ScreenCode >= CONTROL_FIRST_ANSWER &&
+                              ScreenCode < CONTROL_FIRST_ANSWER + ANSWER_COUNT;
+        if (answered) {
+            ExamPaper[static_cast<std::size_t>(CurrentItem)][FIELD_GIVEN_ANSWER] =
+                std::to_string(ScreenCode - CONTROL_FIRST_ANSWER + 1);
+        } else if (ScreenCode == CONTROL_PREVIOUS && CurrentItem > 1) {
+            --CurrentItem;
+        } else if (ScreenCode == CONTROL_NEXT && CurrentItem < ItemCount) {
+            ++CurrentItem;
+        }
+    } while (LastEvent != EVENT_CLOSE && ScreenCode != CONTROL_LEAVE);
+}
+
+} // namespace
+
+void CreateExamQuestionPage() {
+    ScreenCode = 0;
+    SetControlParentWindow(GetCurrentWindowHandle());
+    const QuestionRow& item = ExamPaper[static_cast<std::size_t>(CurrentItem)];
+    CreateMultiLineButton(CONTROL_QUESTION, 40, 40, 500, 80, item[FIELD_QUESTION_TEXT], BUTTON_MULTI_LINE);
+    for (int answer = 0; answer < ANSWER_COUNT; ++answer) {
+        CreateMultiLineButton(CONTROL_FIRST_ANSWER + answer, 40, 150 + 100 * answer, 500, 80,
+                              item[FIELD_FIRST_ANSWER + answer], BUTTON_MULTI_LINE);
+    }
+    for (int control = CONTROL_QUESTION; control < CONTROL_FIRST_ANSWER + ANSWER_COUNT; ++control) {
+        ApplyControlFont(control, GetFontHandle(FONT_12));
+    }
+    CreatePagingButtons(HAND_IN_TEXT);
+    CreateTextLabel(CONTROL_QUESTION_NUMBER, 40, 460, 200, 50,
+                    QUESTION_NUMBER_TEXT + std::to_string(CurrentItem));
+    ApplyControlFont(CONTROL_QUESTION_NUMBER, GetFontHandle(FONT_12));
+    const std::string& given = item[FIELD_GIVEN_ANSWER];
+    const bool unanswered = given == GIVEN_NO_ANSWER;
+    CreatePictureControl(CONTROL_ANSWERED_MARK, 550, 40, 30, 30,
+                         GetPictureHandle(unanswered ? PICTURE_UNANSWERED_CROSS : PICTURE_ANSWERED_TICK));
+    const int chosen = RightAnswerOf(given);
+    for (int answer = 1; answer <= ANSWER_COUNT; ++answer) {
+        const int mark = answer == chosen ? PICTURE_CHOSEN_ANSWER_ARROW : PICTURE_BLANK;
+        CreatePictureControl(CONTROL_FIRST_CHOSEN_MARK + answer - 1, 550, 50 + 100 * answer, 80, 80,
+                             GetPictureHandle(mark));
+    }
+}
+
+void RunTheoryExam() {
+    BuildExamPaper();
+    ItemCount = EXAM_QUESTION_COUNT;
+    ScreenCode = 0;
+    CurrentItem = 1;
+    if (OpenScreenWindow(EXAM_TITLE)) {
+        RunExamQuestionScreen();
+    }
+    ScreenCode = SCREEN_MAIN_MENU;
+    CloseTopLevelWindow(SCREEN_WINDOW);
+    EvaluateExamPaper();
+    ShowExamResultScreen();
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "content/content_tables.h"
+#include "content/media_catalogue.h"
+#include "content/screen_fonts.h"
+#include "platform/pictures.h"
+#include "platform/qt_handles.h"
+#include "platform/sound_output.h"
+#include "platform/toolkit_testing.h"
+#include "questions/exam_paper.h"
+#include "tests/support/control_inspection.h"
+#include "tests/support/scripted_user.h"
+
+#include <QPointer>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+// The question screens on their real tables, pictures, fonts and sounds.
+class QuestionScreenTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        MakeContentTables();
+        MakeExamPaper();
+        LoadContentTexts();
+        DecodeEmbeddedPictures();
+        MakeScreenFonts();
+        ASSERT_TRUE(OpenSoundDevice());
+        CreateEmbeddedSounds();
+    }
+    static void TearDownTestSuite() { CloseSoundOutput(); }
+
+    static bool ShowsPicture(int control, int slot) {
+        return ControlPicture(control).convertToFormat(QImage::Format_RGB32) ==
+               GetPictureHandle(slot)->image.convertToFormat(QImage::Format_RGB32);
+    }
+    static bool IsFont12Bold(int control) {
+        return ControlFont(control).pixelSize() == 16 && ControlFont(control).bold();
+    }
+    static bool IsFont8(int control) {
+        return ControlFont(control).pixelSize() == 11 && !ControlFont(control).bold();
+    }
+    // Which feedback clip is playing; the previous ones are stopped first by SilenceClips.
+    static bool Playing(int sound) { return Mix_Playing(sound) != 0; }
+    static void SilenceClips() { Mix_HaltChannel(-1); }
+};

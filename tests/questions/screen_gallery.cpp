@@ -1,0 +1,91 @@
+// Not a test: writes pictures of the question screens, each showing the longest question of its
+// subject area, so that a person can check that every text stands whole inside its control.
+//   QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy screen-gallery <output-directory>
+#include "content/content_tables.h"
+#include "content/media_catalogue.h"
+#include "content/screen_fonts.h"
+#include "content/screen_state.h"
+#include "platform/platform_services.h"
+#include "platform/sound_output.h"
+#include "platform/toolkit_testing.h"
+#include "questions/exam_paper.h"
+#include "questions/question_browser.h"
+#include "questions/question_trainer.h"
+#include "questions/theory_exam.h"
+#include "tests/support/scripted_user.h"
+
+#include <QDir>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString outputDirectory;
+
+void Save(const QString& name) {
+    FindWindowWidget(1)->grab().save(outputDirectory + '/' + name + ".png");
+}
+
+// The question whose texts take the most room.
+int LongestQuestion(int area) {
+    int longest = 1;
+    std::size_t most = 0;
+    for (int question = 1; question <= AREA_QUESTION_COUNT[area]; ++question) {
+        std::size_t length = 0;
+        for (int field = FIELD_QUESTION_TEXT; field < FIELD_RIGHT_ANSWER; ++field) {
+            length = std::max(length, QuestionBank[area][question][field].size());
+        }
+        if (length > most) {
+            most = length;
+            longest = question;
+        }
+    }
+    return longest;
+}
+
+TEST(ScreenGallery, QuestionScreensWithTheLongestQuestions) {
+    for (int area = 1; area <= SUBJECT_AREA_COUNT; ++area) {
+        const int question = LongestQuestion(area);
+        const QString suffix = QStringLiteral("-area%1-question%2").arg(area).arg(question);
+        {
+            ScriptedUser user;
+            for (int step = 1; step < question; ++step) {
+                user.Click(16);
+            }
+            user.Then([&] { Save("browser" + suffix); }).Click(99);
+            ShowQuestionBrowser(area);
+        }
+        {
+            ScriptedUser user;
+            user.Then([&] {
+                const int steps =
+                    (question - CurrentItem + AREA_QUESTION_COUNT[area]) % AREA_QUESTION_COUNT[area];
+                for (int step = 0; step < steps; ++step) {
+                    user.Click(16);
+                }
+                user.Then([&] { Save("trainer" + suffix); }).Click(99);
+            });
+            ShowQuestionTrainer(area);
+        }
+    }
+    ScriptedUser user;
+    user.Click(13).Then([] { Save("exam-question"); }).Click(99).Then([] { Save("exam-result"); }).Click(99);
+    RunTheoryExam();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    outputDirectory = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    StartPlatformServices();
+    QDir().mkpath(outputDirectory);
+    MakeContentTables();
+    MakeExamPaper();
+    LoadContentTexts();
+    DecodeEmbeddedPictures();
+    MakeScreenFonts();
+    OpenSoundDevice();
+    CreateEmbeddedSounds();
+    return RUN_ALL_TESTS();
+}
