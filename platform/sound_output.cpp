@@ -65,6 +65,8 @@ bool OpenSoundDevice() {
     if (deviceOpen) {
         return true;
     }
+    // The program is ended by its window system and by the usual signals, not through SDL's events.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return false;
     }
