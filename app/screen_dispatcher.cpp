@@ -23,8 +23,6 @@ ScreenSelection SelectScreen(std::int8_t code) {
     return {Screen::MainMenu, 0};
 }
 
-namespace {
-
 void RunScreen(const ScreenSelection& selection) {
     switch (selection.screen) {
     case Screen::QuestionBrowser:
@@ -41,8 +39,6 @@ void RunScreen(const ScreenSelection& selection) {
         break;
     }
 }
-
-} // namespace
 
 void ScreenDispatcher() {
     StartSoundPlayback(SOUND_BACKGROUND_MUSIC, SoundPlayback::Looped);

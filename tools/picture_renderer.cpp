@@ -1,7 +1,7 @@
 // Renders the built-in pictures from their SVG drawings and embeds them as JPEG images.
 //
 //   picture-renderer build   <manifest.toml> <pictures-dir> <out.cpp>
-//   picture-renderer preview <drawing.svg> <out.png>
+//   picture-renderer preview <drawing.svg> <out.png or out.jpg>
 //   picture-renderer sheet   <pictures-dir> <species.toml> <out.png>   (numbers and names)
 //   picture-renderer sheet   <pictures-dir> - <out.png>               (numbers only, for blind review)
 //   picture-renderer icon    <icon.svg> <out.png> <out.cpp>
@@ -132,11 +132,16 @@ bool Preview(const char* svgPath, const char* pngPath) {
         return Fail(std::string("cannot render ") + svgPath);
     }
     const std::vector<std::uint8_t> jpeg = EncodeJpeg(image, JpegKind::Progressive, JPEG_QUALITY);
+    std::printf("%s: %d x %d, %zu bytes as JPEG\n", svgPath, image.width(), image.height(), jpeg.size());
+    const std::string out = pngPath;
+    if (out.size() > 4 && out.compare(out.size() - 4, 4, ".jpg") == 0) {
+        std::ofstream file(out, std::ios::binary);
+        file.write(reinterpret_cast<const char*>(jpeg.data()), static_cast<std::streamsize>(jpeg.size()));
+        return static_cast<bool>(file) || Fail("cannot write " + out);
+    }
     QImage decoded;
     decoded.loadFromData(jpeg.data(), static_cast<int>(jpeg.size()), "JPG");
-    std::printf("%s: %d x %d, %zu bytes as JPEG\n", svgPath, image.width(), image.height(), jpeg.size());
-    return (decoded.isNull() ? image : decoded).save(QString::fromLocal8Bit(pngPath)) ||
-           Fail(std::string("cannot write ") + pngPath);
+    return decoded.save(QString::fromLocal8Bit(pngPath)) || Fail("cannot write " + out);
 }
 
 // All species pictures on one page, each with its picture number and the species that shows it.

@@ -9,6 +9,7 @@
 #include "platform/toolkit_testing.h"
 #include "questions/exam_paper.h"
 #include "tests/support/control_inspection.h"
+#include "tests/support/screens_ready.h"
 #include "tests/support/scripted_user.h"
 
 #include <QPointer>
@@ -18,15 +19,7 @@
 // The question screens on their real tables, pictures, fonts and sounds.
 class QuestionScreenTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        MakeContentTables();
-        MakeExamPaper();
-        LoadContentTexts();
-        DecodeEmbeddedPictures();
-        MakeScreenFonts();
-        ASSERT_TRUE(OpenSoundDevice());
-        CreateEmbeddedSounds();
-    }
+    static void SetUpTestSuite() { PrepareScreens(); }
     static void TearDownTestSuite() { CloseSoundOutput(); }
 
     static bool ShowsPicture(int control, int slot) {

@@ -2,16 +2,13 @@
 // subject area, so that a person can check that every text stands whole inside its control.
 //   QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy screen-gallery <output-directory>
 #include "content/content_tables.h"
-#include "content/media_catalogue.h"
-#include "content/screen_fonts.h"
 #include "content/screen_state.h"
 #include "platform/platform_services.h"
-#include "platform/sound_output.h"
 #include "platform/toolkit_testing.h"
-#include "questions/exam_paper.h"
 #include "questions/question_browser.h"
 #include "questions/question_trainer.h"
 #include "questions/theory_exam.h"
+#include "tests/support/screens_ready.h"
 #include "tests/support/scripted_user.h"
 
 #include <QDir>
@@ -80,12 +77,6 @@ int main(int argc, char** argv) {
     outputDirectory = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     StartPlatformServices();
     QDir().mkpath(outputDirectory);
-    MakeContentTables();
-    MakeExamPaper();
-    LoadContentTexts();
-    DecodeEmbeddedPictures();
-    MakeScreenFonts();
-    OpenSoundDevice();
-    CreateEmbeddedSounds();
+    PrepareScreens();
     return RUN_ALL_TESTS();
 }

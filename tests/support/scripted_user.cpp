@@ -36,7 +36,9 @@ ScriptedUser::ScriptedUser() {
 
 ScriptedUser::~ScriptedUser() {
     SetIdleHandlerForTesting(nullptr);
-    EXPECT_EQ(ActionsLeft(), 0) << "the program stopped waiting before the script was done";
+    if (!leaveWhenDone_) {
+        EXPECT_EQ(ActionsLeft(), 0) << "the program stopped waiting before the script was done";
+    }
 }
 
 void ScriptedUser::RunNextAction() {
@@ -46,7 +48,7 @@ void ScriptedUser::RunNextAction() {
         action();
         return;
     }
-    if (idleCallsAfterScript_++ == 0) {
+    if (idleCallsAfterScript_++ == 0 && !leaveWhenDone_) {
         ADD_FAILURE() << "the program waits for input after the script has run out";
     }
     if (idleCallsAfterScript_ > CLOSE_ATTEMPTS_AFTER_SCRIPT) {
@@ -112,5 +114,10 @@ ScriptedUser& ScriptedUser::AnswerMessageBox(int code) {
 
 ScriptedUser& ScriptedUser::Then(std::function<void()> check) {
     actions_.push_back(std::move(check));
+    return *this;
+}
+
+ScriptedUser& ScriptedUser::ThenLeave() {
+    leaveWhenDone_ = true;
     return *this;
 }

@@ -30,6 +30,10 @@ public:
     ScriptedUser& AnswerMessageBox(int code);
     // Runs a check of what is on screen at this point of the script.
     ScriptedUser& Then(std::function<void()> check);
+    // For scripts that may outlast the screen or run out before it ends: once the script has run
+    // out, closes whatever waits (message box or screen window) until the screen ends, and
+    // actions left over are no failure.
+    ScriptedUser& ThenLeave();
 
     int ActionsLeft() const { return static_cast<int>(actions_.size()); }
 
@@ -37,4 +41,5 @@ private:
     void RunNextAction();
     std::deque<std::function<void()>> actions_;
     int idleCallsAfterScript_ = 0;
+    bool leaveWhenDone_ = false;
 };
