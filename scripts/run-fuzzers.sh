@@ -19,7 +19,7 @@ clang++ "${flags[@]}" tests/fuzz/content_reader_fuzz.cpp content/content_tables.
     content/cp1252_text.cpp build/content/content_block.cpp -o "$out/content_reader_fuzz"
 
 for drawing in content/pictures/marks/right-answer-arrow.svg content/pictures/banners/forum.svg \
-               content/pictures/species/fisch09.svg; do
+               content/pictures/fish-species/fisch09.svg; do
     build/tools/picture-renderer preview "$drawing" "$out/jpeg-corpus/$(basename "$drawing" .svg).jpg" >/dev/null
 done
 # Every section starting at the beginning of the first texts of the block.

@@ -18,7 +18,7 @@ const std::array<const char*, SUBJECT_AREA_COUNT + 1> AREA_SOURCE_FILES{
     "area5-geraetekunde.toml",
     "area6-gesetzeskunde.toml",
 };
-const char* const SPECIES_SOURCE_FILE = "species.toml";
+const char* const SPECIES_SOURCE_FILE = "fish-species.toml";
 const char* const TACKLE_SOURCE_FILE = "tackle.toml";
 
 namespace {

@@ -2,7 +2,7 @@
 //
 //   picture-renderer build   <manifest.toml> <pictures-dir> <out.cpp>
 //   picture-renderer preview <drawing.svg> <out.png or out.jpg>
-//   picture-renderer sheet   <pictures-dir> <species.toml> <out.png>   (numbers and names)
+//   picture-renderer sheet   <pictures-dir> <fish-species.toml> <out.png>   (numbers and names)
 //   picture-renderer sheet   <pictures-dir> - <out.png>               (numbers only, for blind review)
 //   picture-renderer icon    <icon.svg> <out.png> <out.cpp>
 #include "cpp_array_writer.h"
@@ -55,7 +55,7 @@ QImage Render(const QString& svgPath, QSize size, const QColor& ground) {
 }
 
 QString SpeciesDrawing(const QString& dir, int number) {
-    return dir + QStringLiteral("/species/fisch%1.svg").arg(number, 2, 10, QLatin1Char('0'));
+    return dir + QStringLiteral("/fish-species/fisch%1.svg").arg(number, 2, 10, QLatin1Char('0'));
 }
 
 bool RenderSpecies(const QString& dir, int number, QImage& image) {
@@ -232,7 +232,7 @@ int main(int argc, char** argv) {
     } else {
         std::cerr << "usage: picture-renderer build <manifest.toml> <pictures-dir> <out.cpp>\n"
                      "       picture-renderer preview <drawing.svg> <out.png>\n"
-                     "       picture-renderer sheet <pictures-dir> <species.toml> <out.png>\n"
+                     "       picture-renderer sheet <pictures-dir> <fish-species.toml> <out.png>\n"
                      "       picture-renderer icon <icon.svg> <out.png> <out.cpp>\n";
     }
     return done ? 0 : 1;
