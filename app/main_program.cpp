@@ -57,7 +57,7 @@ void ShowSplash() {
     CloseTopLevelWindow(SCREEN_WINDOW);
 }
 
-// The freeware notice's three lines; an empty line follows the last.
+// The freeware notice's three lines, stored as empty texts; an empty line follows them.
 constexpr const char* FREEWARE_NOTICE_LINES[] = {"", "", ""};
 
 std::string MakeFreewareNotice() {

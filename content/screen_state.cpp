@@ -5,5 +5,3 @@ std::int32_t LastEvent = 0;
 std::int8_t CurrentItem = 0;
 std::int8_t ItemCount = 0;
 std::int8_t ChosenAnswer = 0;
-std::int8_t FirstPassDone = 0;
-std::string LeaveRequested;

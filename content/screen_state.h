@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 // The screen state that the screen procedures share. Each screen sets on entry what it reads, so
 // nothing one screen leaves here is relied on by the next.
@@ -16,8 +15,6 @@ extern std::int8_t CurrentItem;
 extern std::int8_t ItemCount;
 // Answer number just clicked, or ANSWER_NONE.
 extern std::int8_t ChosenAnswer;
-extern std::int8_t FirstPassDone;
-extern std::string LeaveRequested;
 
 // Every screen but the main menu leaves this code when it is left.
 constexpr std::int8_t SCREEN_MAIN_MENU = 98;
