@@ -80,17 +80,32 @@ TEST(HeardSound, MusicAtATenthAndFeedbackAtFullLevelAfterStartUp) {
     const std::vector<std::int16_t> fromOnset(heard.begin() + static_cast<long>(onset & ~std::size_t{1}),
                                               heard.end());
 
-    // 20 dB below full level is a tenth of the amplitude.
+    // 20 dB below full level is a tenth of the amplitude. The output from the onset on is the
+    // music itself, so its stretches compare with the same stretches of the music.
     const double early =
         Rms(fromOnset, OUTPUT_RATE, 2, 0.05, 0.45) / Rms(music, MUSIC_SAMPLE_RATE, 2, 0.05, 0.45);
     EXPECT_NEAR(early, 0.1, 0.015);
-    // Kinds 0 and 3 add nothing to what is heard.
-    const double later =
-        Rms(fromOnset, OUTPUT_RATE, 2, 0.8, 1.1) / Rms(music, MUSIC_SAMPLE_RATE, 2, 0.8, 1.1);
-    EXPECT_NEAR(later, 0.1, 0.015);
+
+    // The clip starts where the output first rises far above the quiet music.
+    const int musicPeak =
+        Peak(std::vector<std::int16_t>(fromOnset.begin(), fromOnset.begin() + OUTPUT_RATE), 0);
+    std::size_t clipStart = 0;
+    while (clipStart < fromOnset.size() &&
+           std::abs(static_cast<int>(fromOnset[clipStart])) <= 3 * musicPeak) {
+        ++clipStart;
+    }
+    ASSERT_LT(clipStart, fromOnset.size()) << "the right-answer clip was not heard";
+    const double clipSeconds = static_cast<double>(clipStart / 2) / OUTPUT_RATE;
+    ASSERT_GT(clipSeconds, 0.7);
+
+    // Kinds 0 and 3, played half a second before the clip, add nothing to the music.
+    const double before = Rms(fromOnset, OUTPUT_RATE, 2, clipSeconds - 0.35, clipSeconds - 0.1) /
+                          Rms(music, MUSIC_SAMPLE_RATE, 2, clipSeconds - 0.35, clipSeconds - 0.1);
+    EXPECT_NEAR(before, 0.1, 0.015);
+
     // The right-answer clip plays at full level although the speech volume is 30.
     const std::vector<std::int16_t> clip = Samples(EMBEDDED_RIGHT_ANSWER_SOUND);
-    EXPECT_GE(Peak(fromOnset, static_cast<std::size_t>(1.15 * OUTPUT_RATE) * 2), Peak(clip, 0) * 85 / 100);
+    EXPECT_GE(Peak(fromOnset, clipStart), Peak(clip, 0) * 85 / 100);
 }
 
 } // namespace
