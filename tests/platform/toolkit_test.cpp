@@ -64,6 +64,8 @@ protected:
         screen_ = OpenTopLevelWindow(SCREEN, 0, 0, 400, 300, TITLED_CENTRED, "Prüfung");
         ASSERT_NE(screen_, nullptr);
         SetControlParentWindow(screen_);
+        // On an X server the window becomes active a little later; keys go to the active window.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(FindWindowWidget(SCREEN)));
     }
     void TearDown() override {
         CloseTopLevelWindow(SCREEN);
@@ -229,7 +231,10 @@ TEST_F(ToolkitTest, DropDownListReportsEveryNotificationWithOrWithoutAChange) {
     EXPECT_GE(withoutChoice.size(), 2U);
     EXPECT_EQ(GetSelectedListEntry(8), 0);
 
-    // A choice made with the keyboard.
+    // A choice made with the keyboard, once the list has the focus.
+    PressKey(Qt::Key_Tab);
+    ASSERT_TRUE(ControlHasFocus(8));
+    DrainEvents();
     PressKey(Qt::Key_Down);
     const std::vector<int> withChoice = ControlEventsIn(DrainEvents());
     EXPECT_FALSE(withChoice.empty());
@@ -340,7 +345,9 @@ TEST_F(ToolkitTest, BackgroundClickIsControlZeroAndTheScreenComesBack) {
     screen_ = OpenTopLevelWindow(SCREEN, 0, 0, 400, 300, TITLED_CENTRED, "Prüfung");
     DrainEvents();
 
+    // The user's click on the background brings the background in front.
     FindWindowWidget(BACKGROUND)->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(FindWindowWidget(BACKGROUND)));
     ClickControl(0);
     const std::vector<Event> events = DrainEvents();
     ASSERT_FALSE(events.empty());

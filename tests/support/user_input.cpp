@@ -8,6 +8,12 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+namespace {
+
+constexpr int KEYBOARD_WAIT_MS = 3000;
+
+} // namespace
+
 void ClickWidgetAt(QWidget* widget, QPoint inside, Qt::MouseButton button, bool twice) {
     ASSERT_NE(widget, nullptr) << "the widget to be clicked does not exist";
     QWindow* window = widget->window()->windowHandle();
@@ -28,11 +34,19 @@ void ClickControl(int control, Qt::MouseButton button) {
     ClickWidget(FindControlWidget(control), button);
 }
 
-void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+namespace {
+
+QWidget* KeyboardTarget() {
     QWidget* target = QApplication::focusWidget();
-    if (target == nullptr) {
-        target = QApplication::activeWindow();
-    }
+    return target != nullptr ? target : QApplication::activeWindow();
+}
+
+} // namespace
+
+void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    // A window system activates a new window in its own time; the user types once it is active.
+    static_cast<void>(QTest::qWaitFor([] { return KeyboardTarget() != nullptr; }, KEYBOARD_WAIT_MS));
+    QWidget* target = KeyboardTarget();
     ASSERT_NE(target, nullptr) << "no window takes the key";
     QTest::keyClick(target, key, modifiers);
 }
