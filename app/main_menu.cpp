@@ -69,9 +69,7 @@ void ShowMainMenu() {
         }
     }
     // The background picture (number 0) does not end the wait; the frames raise no events.
-    do {
-        AwaitScreenEvent();
-    } while (LastEvent != EVENT_CLOSE && ScreenCode <= 0);
+    AwaitCloseOrControl();
     CloseTopLevelWindow(SCREEN_WINDOW);
     if (LastEvent == EVENT_CLOSE) {
         ScreenCode = SCREEN_EXIT;

@@ -22,3 +22,9 @@ void AwaitScreenEvent() {
         ScreenCode = static_cast<std::int8_t>(GetLastEventControl());
     }
 }
+
+void AwaitCloseOrControl() {
+    do {
+        AwaitScreenEvent();
+    } while (LastEvent != EVENT_CLOSE && ScreenCode <= 0);
+}

@@ -16,3 +16,7 @@ bool OpenScreenWindow(const std::string& title, int innerWidth = SCREEN_WINDOW_W
 // Brings the screen window back in front if the user last clicked the background, waits for
 // the next event into LastEvent and, for a control's event, puts its number into ScreenCode.
 void AwaitScreenEvent();
+
+// Waits with AwaitScreenEvent through every other event until the close box is used or a control
+// numbered above 0 reports (the background picture, number 0, does not end the wait).
+void AwaitCloseOrControl();

@@ -7,6 +7,7 @@
 #include "platform/message_boxes.h"
 #include "platform/toolkit.h"
 #include "questions/exam_paper.h"
+#include "questions/question_page.h"
 #include "questions/subject_areas.h"
 
 ExamResultRecord ExamResult;
@@ -76,7 +77,7 @@ void ShowExamResultScreen() {
         CreateTextLabel(CONTROL_VERDICT, 40, 450, 550, 40, verdict);
         ApplyControlFont(CONTROL_VERDICT, GetFontHandle(FONT_14_BOLD));
         CreatePushButton(CONTROL_OPTIONS, 300, 520, 200, 40, "Optionen");
-        CreatePushButton(CONTROL_LEAVE, 560, 520, 200, 40, "Zurück zum Hauptmenu");
+        CreatePushButton(CONTROL_LEAVE, 560, 520, 200, 40, LEAVE_TEXT);
         do {
             AwaitScreenEvent();
             if (LastEvent == EVENT_CONTROL && ScreenCode == CONTROL_OPTIONS) {

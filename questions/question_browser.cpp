@@ -46,9 +46,7 @@ void ShowQuestionBrowser(int area) {
             ScreenCode = 0;
             SetControlParentWindow(GetCurrentWindowHandle());
             CreateBrowserPage(QuestionBank[area][CurrentItem]);
-            do {
-                AwaitScreenEvent();
-            } while (LastEvent != EVENT_CLOSE && ScreenCode <= 0);
+            AwaitCloseOrControl();
             if (ScreenCode == CONTROL_PREVIOUS && CurrentItem > 1) {
                 --CurrentItem;
             } else if (ScreenCode == CONTROL_NEXT && CurrentItem < ItemCount) {

@@ -61,9 +61,7 @@ void ShowQuestionTrainer(int area) {
             SetControlParentWindow(GetCurrentWindowHandle());
             const QuestionRow& question = QuestionBank[area][CurrentItem];
             CreateTrainerPage(question);
-            do {
-                AwaitScreenEvent();
-            } while (LastEvent != EVENT_CLOSE && ScreenCode <= 0);
+            AwaitCloseOrControl();
             if (LastEvent == EVENT_CONTROL && ScreenCode >= CONTROL_FIRST_ANSWER &&
                 ScreenCode < CONTROL_FIRST_ANSWER + ANSWER_COUNT) {
                 JudgeAnswer(question, ScreenCode - CONTROL_FIRST_ANSWER + 1);

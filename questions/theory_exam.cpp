@@ -26,9 +26,7 @@ constexpr int CONTROL_FIRST_CHOSEN_MARK = 30; // beside answers 1 to 3: controls
 void RunExamQuestionScreen() {
     do {
         CreateExamQuestionPage();
-        do {
-            AwaitScreenEvent();
-        } while (LastEvent != EVENT_CLOSE && ScreenCode <= 0);
+        AwaitCloseOrControl();
         const bool answered = LastEvent == EVENT_CONTROL && ScreenCode >= CONTROL_FIRST_ANSWER &&
                               ScreenCode < CONTROL_FIRST_ANSWER + ANSWER_COUNT;
         if (answered) {

@@ -126,6 +126,13 @@ bool Build(const char* manifestPath, const QString& dir, const char* outPath) {
     return static_cast<bool>(out) || Fail(std::string("cannot write ") + outPath);
 }
 
+// The picture as the program will show it: through the same JPEG encoding.
+QImage AsShown(const std::vector<std::uint8_t>& jpeg) {
+    QImage decoded;
+    decoded.loadFromData(jpeg.data(), static_cast<int>(jpeg.size()), "JPG");
+    return decoded;
+}
+
 bool Preview(const char* svgPath, const char* pngPath) {
     const QImage image = Render(QString::fromLocal8Bit(svgPath), QSize(), SPECIES_BACKGROUND);
     if (image.isNull()) {
@@ -139,9 +146,7 @@ bool Preview(const char* svgPath, const char* pngPath) {
         file.write(reinterpret_cast<const char*>(jpeg.data()), static_cast<std::streamsize>(jpeg.size()));
         return static_cast<bool>(file) || Fail("cannot write " + out);
     }
-    QImage decoded;
-    decoded.loadFromData(jpeg.data(), static_cast<int>(jpeg.size()), "JPG");
-    return decoded.save(QString::fromLocal8Bit(pngPath)) || Fail("cannot write " + out);
+    return AsShown(jpeg).save(QString::fromLocal8Bit(pngPath)) || Fail("cannot write " + out);
 }
 
 // All species pictures on one page, each with its picture number and the species that shows it.
@@ -179,9 +184,7 @@ bool Sheet(const QString& dir, const char* speciesPath, const char* pngPath) {
         if (!RenderSpecies(dir, number, image)) {
             return false;
         }
-        const std::vector<std::uint8_t> jpeg = EncodeJpeg(image, JpegKind::Progressive, JPEG_QUALITY);
-        QImage decoded;
-        decoded.loadFromData(jpeg.data(), static_cast<int>(jpeg.size()), "JPG");
+        const QImage decoded = AsShown(EncodeJpeg(image, JpegKind::Progressive, JPEG_QUALITY));
         const int x = (number - 1) % columns * cellWidth + 10;
         const int y = (number - 1) / columns * cellHeight + 10;
         painter.drawImage(x, y, decoded);
