@@ -1,12 +1,9 @@
 #include "app/main_program.h"
 
 #include "app/screen_dispatcher.h"
-#include "content/content_tables.h"
+#include "app/startup_steps.h"
 #include "content/embedded_media.h"
 #include "content/media_catalogue.h"
-#include "content/screen_fonts.h"
-#include "content/screen_frame.h"
-#include "content/screen_state.h"
 #include "platform/clipboard.h"
 #include "platform/display.h"
 #include "platform/message_boxes.h"
@@ -15,7 +12,9 @@
 #include "platform/platform_services.h"
 #include "platform/sound_output.h"
 #include "platform/toolkit.h"
-#include "questions/exam_paper.h"
+#include "screen/screen_codes.h"
+#include "screen/screen_frame.h"
+#include "screen/screen_state.h"
 
 #include <cstdlib>
 
@@ -74,9 +73,7 @@ std::string MakeFreewareNotice() {
 void MainProgram() {
     StartPlatformServices();
     SetProgramIcon(EMBEDDED_PROGRAM_ICON.data, EMBEDDED_PROGRAM_ICON.size);
-    MakeContentTables();
-    MakeExamPaper();
-    LoadContentTexts();
+    LoadBuiltInContent();
     DisplayWidth = GetDisplayWidth(0);
     DisplayHeight = GetDisplayHeight(0);
     ScreenCode = SCREEN_MAIN_MENU;
@@ -86,12 +83,10 @@ void MainProgram() {
     OpenBackgroundWindow();
     ShowSplash();
     FreewareNotice = MakeFreewareNotice();
-    if (!OpenSoundDevice()) {
+    if (!MakeSoundsAndFonts()) {
         ShowMessageBoxOk("Fehler", "DirectX 7 oder keine Soundkarte im System verfügbar");
         EndProgram();
     }
-    CreateEmbeddedSounds();
-    MakeScreenFonts();
     SetSoundLevel(SOUND_BACKGROUND_MUSIC, BackgroundVolume);
     ScreenDispatcher();
 }

@@ -4,11 +4,12 @@
 #include "app/main_program.h"
 #include "content/content_layout.h"
 #include "content/media_catalogue.h"
-#include "content/screen_state.h"
 #include "platform/sound_output.h"
 #include "questions/question_browser.h"
 #include "questions/question_trainer.h"
 #include "questions/theory_exam.h"
+#include "screen/screen_codes.h"
+#include "screen/screen_state.h"
 
 ScreenSelection SelectScreen(std::int8_t code) {
     if (code > SCREEN_QUESTION_BROWSER_BASE && code <= SCREEN_QUESTION_BROWSER_BASE + SUBJECT_AREA_COUNT) {
@@ -17,10 +18,28 @@ ScreenSelection SelectScreen(std::int8_t code) {
     if (code > SCREEN_QUESTION_TRAINER_BASE && code <= SCREEN_QUESTION_TRAINER_BASE + SUBJECT_AREA_COUNT) {
         return {Screen::QuestionTrainer, code - SCREEN_QUESTION_TRAINER_BASE};
     }
-    if (code == SCREEN_THEORY_EXAM) {
+    switch (code) {
+    case SCREEN_SPECIES_BROWSER:
+        return {Screen::SpeciesBrowser, 0};
+    case SCREEN_TACKLE_BROWSER:
+        return {Screen::TackleBrowser, 0};
+    case SCREEN_SPECIES_TRAINER:
+        return {Screen::SpeciesTrainer, 0};
+    case SCREEN_TACKLE_TRAINER:
+        return {Screen::TackleTrainer, 0};
+    case SCREEN_THEORY_EXAM:
         return {Screen::TheoryExam, 0};
+    case SCREEN_SPECIES_EXAM:
+        return {Screen::SpeciesExam, 0};
+    case SCREEN_TACKLE_EXAM:
+        return {Screen::TackleExam, 0};
+    case SCREEN_RETAILER_PAGE:
+        return {Screen::RetailerPage, 0};
+    case SCREEN_OPTIONS:
+        return {Screen::Options, 0};
+    default:
+        return {Screen::MainMenu, 0};
     }
-    return {Screen::MainMenu, 0};
 }
 
 void RunScreen(const ScreenSelection& selection) {
@@ -34,6 +53,15 @@ void RunScreen(const ScreenSelection& selection) {
     case Screen::TheoryExam:
         RunTheoryExam();
         break;
+    // Screens still being built lead back to the menu.
+    case Screen::SpeciesBrowser:
+    case Screen::SpeciesTrainer:
+    case Screen::SpeciesExam:
+    case Screen::TackleBrowser:
+    case Screen::TackleTrainer:
+    case Screen::TackleExam:
+    case Screen::RetailerPage:
+    case Screen::Options:
     case Screen::MainMenu:
         ShowMainMenu();
         break;

@@ -2,12 +2,20 @@
 
 #include <cstdint>
 
-// The screens' codes: each is the number of the main-menu button that selects it.
-constexpr std::int8_t SCREEN_QUESTION_BROWSER_BASE = 10; // + subject area 1 to 6
-constexpr std::int8_t SCREEN_QUESTION_TRAINER_BASE = 20; // + subject area 1 to 6
-constexpr std::int8_t SCREEN_THEORY_EXAM = 31;
-
-enum class Screen { MainMenu, QuestionBrowser, QuestionTrainer, TheoryExam };
+enum class Screen {
+    MainMenu,
+    QuestionBrowser,
+    QuestionTrainer,
+    TheoryExam,
+    SpeciesBrowser,
+    SpeciesTrainer,
+    SpeciesExam,
+    TackleBrowser,
+    TackleTrainer,
+    TackleExam,
+    RetailerPage,
+    Options,
+};
 
 struct ScreenSelection {
     Screen screen = Screen::MainMenu;

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <optional>
 #include <random>
+#include <utility>
 
 namespace {
 
@@ -11,11 +12,19 @@ std::optional<std::mt19937>& Generator() {
     return generator;
 }
 
+std::function<int(int)>& ScriptedSource() {
+    static std::function<int(int)> source;
+    return source;
+}
+
 } // namespace
 
 int DrawRandomInteger(int n) {
     if (n <= 0) {
         return 0;
+    }
+    if (const auto& source = ScriptedSource()) {
+        return source(n);
     }
     auto& generator = Generator();
     if (!generator) {
@@ -27,4 +36,8 @@ int DrawRandomInteger(int n) {
 
 void SeedRandomGeneratorForTesting(std::uint32_t seed) {
     Generator().emplace(seed);
+}
+
+void ReplaceRandomSourceForTesting(std::function<int(int n)> source) {
+    ScriptedSource() = std::move(source);
 }

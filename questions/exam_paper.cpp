@@ -1,7 +1,7 @@
 #include "questions/exam_paper.h"
 
 #include "platform/array_sort.h"
-#include "platform/random_numbers.h"
+#include "screen/random_draws.h"
 
 #include <span>
 
@@ -10,23 +10,11 @@ std::array<std::int32_t, EXAM_QUESTIONS_PER_AREA + 1> ExamAreaDraw{};
 
 namespace {
 
-// Draws ten question numbers of an area; a draw with a number twice is thrown away whole, so
-// that no set of ten is more likely than another.
+// Ten different question numbers of an area, ascending.
 void DrawAreaQuestions(int count) {
     const std::span<std::int32_t> draw(ExamAreaDraw.begin() + 1, EXAM_QUESTIONS_PER_AREA);
-    bool repeated = false;
-    do {
-        for (std::int32_t& question : draw) {
-            do {
-                question = DrawRandomInteger(count);
-            } while (question < 1 || question > count);
-        }
-        OrderArrayElements(draw);
-        repeated = false;
-        for (std::size_t k = 0; k + 1 < draw.size(); ++k) {
-            repeated = repeated || draw[k] == draw[k + 1];
-        }
-    } while (repeated);
+    DrawDistinctItems(draw, count);
+    OrderArrayElements(draw);
 }
 
 } // namespace

@@ -1,14 +1,16 @@
 #include "questions/exam_result.h"
 
 #include "content/screen_fonts.h"
-#include "content/screen_frame.h"
-#include "content/screen_state.h"
 #include "platform/fonts.h"
 #include "platform/message_boxes.h"
 #include "platform/toolkit.h"
 #include "questions/exam_paper.h"
 #include "questions/question_page.h"
 #include "questions/subject_areas.h"
+#include "screen/bottom_row.h"
+#include "screen/screen_codes.h"
+#include "screen/screen_frame.h"
+#include "screen/screen_state.h"
 
 ExamResultRecord ExamResult;
 
@@ -77,7 +79,7 @@ void ShowExamResultScreen() {
         CreateTextLabel(CONTROL_VERDICT, 40, 450, 550, 40, verdict);
         ApplyControlFont(CONTROL_VERDICT, GetFontHandle(FONT_14_BOLD));
         CreatePushButton(CONTROL_OPTIONS, 300, 520, 200, 40, "Optionen");
-        CreatePushButton(CONTROL_LEAVE, 560, 520, 200, 40, LEAVE_TEXT);
+        CreateLeaveButton(LEAVE_TEXT);
         do {
             AwaitScreenEvent();
             if (LastEvent == EVENT_CONTROL && ScreenCode == CONTROL_OPTIONS) {

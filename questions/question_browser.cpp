@@ -3,13 +3,16 @@
 #include "content/content_tables.h"
 #include "content/media_catalogue.h"
 #include "content/screen_fonts.h"
-#include "content/screen_frame.h"
-#include "content/screen_state.h"
 #include "platform/fonts.h"
 #include "platform/pictures.h"
 #include "platform/toolkit.h"
 #include "questions/question_page.h"
 #include "questions/subject_areas.h"
+#include "screen/bottom_row.h"
+#include "screen/item_paging.h"
+#include "screen/screen_codes.h"
+#include "screen/screen_frame.h"
+#include "screen/screen_state.h"
 
 namespace {
 
@@ -32,7 +35,7 @@ void CreateBrowserPage(const QuestionRow& question) {
         CreatePictureControl(CONTROL_FIRST_MARK + answer - 1, 560, 50 + 100 * answer, 80, 80,
                              GetPictureHandle(mark));
     }
-    CreatePagingButtons(LEAVE_TEXT);
+    CreateQuestionPagingButtons(LEAVE_TEXT);
 }
 
 } // namespace
@@ -47,10 +50,10 @@ void ShowQuestionBrowser(int area) {
             SetControlParentWindow(GetCurrentWindowHandle());
             CreateBrowserPage(QuestionBank[area][CurrentItem]);
             AwaitCloseOrControl();
-            if (ScreenCode == CONTROL_PREVIOUS && CurrentItem > 1) {
-                --CurrentItem;
-            } else if (ScreenCode == CONTROL_NEXT && CurrentItem < ItemCount) {
-                ++CurrentItem;
+            if (ScreenCode == CONTROL_PREVIOUS) {
+                StepToPreviousItem(PagingEnds::Stop);
+            } else if (ScreenCode == CONTROL_NEXT) {
+                StepToNextItem(PagingEnds::Stop);
             }
         } while (LastEvent != EVENT_CLOSE && ScreenCode != CONTROL_LEAVE);
     }

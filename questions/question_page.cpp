@@ -1,12 +1,10 @@
 #include "questions/question_page.h"
 
-#include "content/screen_state.h"
-#include "platform/toolkit.h"
+#include "screen/bottom_row.h"
 
-void CreatePagingButtons(const char* leaveText) {
-    CreatePushButton(CONTROL_PREVIOUS, 40, 520, 200, 40, PREVIOUS_QUESTION_TEXT);
-    CreatePushButton(CONTROL_NEXT, 340, 520, 200, 40, NEXT_QUESTION_TEXT);
-    CreatePushButton(CONTROL_LEAVE, 560, 520, 200, 40, leaveText);
+void CreateQuestionPagingButtons(const char* leaveText) {
+    CreateBottomRow({CONTROL_PREVIOUS, "<== Vorherige Frage"}, {CONTROL_NEXT, "Nächste Frage ==>"},
+                    leaveText);
 }
 
 int RightAnswerOf(const std::string& rightAnswer) {

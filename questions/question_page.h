@@ -9,12 +9,8 @@ constexpr int CONTROL_PREVIOUS = 15;
 constexpr int CONTROL_NEXT = 16;
 constexpr int ANSWER_COUNT = 3;
 
-constexpr const char* PREVIOUS_QUESTION_TEXT = "<== Vorherige Frage";
-constexpr const char* NEXT_QUESTION_TEXT = "Nächste Frage ==>";
-constexpr const char* LEAVE_TEXT = "Zurück zum Hauptmenu";
-
 // The number (1 to 3) of a question's right answer, 0 if its record holds none.
 int RightAnswerOf(const std::string& rightAnswer);
 
 // The bottom row of every question page: previous, next and the button that ends the page.
-void CreatePagingButtons(const char* leaveText);
+void CreateQuestionPagingButtons(const char* leaveText);

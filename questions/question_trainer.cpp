@@ -3,13 +3,16 @@
 #include "content/content_tables.h"
 #include "content/media_catalogue.h"
 #include "content/screen_fonts.h"
-#include "content/screen_frame.h"
-#include "content/screen_state.h"
 #include "platform/fonts.h"
-#include "platform/random_numbers.h"
 #include "platform/toolkit.h"
 #include "questions/question_page.h"
 #include "questions/subject_areas.h"
+#include "screen/bottom_row.h"
+#include "screen/item_paging.h"
+#include "screen/random_draws.h"
+#include "screen/screen_codes.h"
+#include "screen/screen_frame.h"
+#include "screen/screen_state.h"
 
 namespace {
 
@@ -24,7 +27,7 @@ void CreateTrainerPage(const QuestionRow& question) {
     for (int answer = 0; answer < ANSWER_COUNT; ++answer) {
         ApplyControlFont(CONTROL_FIRST_ANSWER + answer, GetFontHandle(FONT_12));
     }
-    CreatePagingButtons(LEAVE_TEXT);
+    CreateQuestionPagingButtons(LEAVE_TEXT);
 }
 
 // Judges a click on answer k: the right one moves on to the next question.
@@ -40,20 +43,12 @@ void JudgeAnswer(const QuestionRow& question, int answer) {
 
 } // namespace
 
-std::int8_t DrawStartQuestion(int count) {
-    int question = 0;
-    do {
-        question = DrawRandomInteger(count);
-    } while (question <= 1 || question >= count);
-    return static_cast<std::int8_t>(question);
-}
-
 void ShowQuestionTrainer(int area) {
     ScreenCode = 0;
     ChosenAnswer = ANSWER_NONE;
     if (IsSubjectArea(area)) {
         ItemCount = static_cast<std::int8_t>(AREA_QUESTION_COUNT[area]);
-        CurrentItem = DrawStartQuestion(ItemCount);
+        CurrentItem = DrawStartItem(ItemCount);
     }
     if (IsSubjectArea(area) && OpenScreenWindow(SUBJECT_AREA_TEXTS[area].trainerTitle)) {
         do {
@@ -66,9 +61,9 @@ void ShowQuestionTrainer(int area) {
                 ScreenCode < CONTROL_FIRST_ANSWER + ANSWER_COUNT) {
                 JudgeAnswer(question, ScreenCode - CONTROL_FIRST_ANSWER + 1);
             } else if (ScreenCode == CONTROL_PREVIOUS) {
-                CurrentItem = CurrentItem > 1 ? static_cast<std::int8_t>(CurrentItem - 1) : ItemCount;
+                StepToPreviousItem(PagingEnds::Wrap);
             } else if (ScreenCode == CONTROL_NEXT) {
-                CurrentItem = CurrentItem < ItemCount ? static_cast<std::int8_t>(CurrentItem + 1) : 1;
+                StepToNextItem(PagingEnds::Wrap);
             }
             // A right answer on the last question stays there rather than wrapping round.
             if (CurrentItem > ItemCount) {

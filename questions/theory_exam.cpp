@@ -2,21 +2,23 @@
 
 #include "content/media_catalogue.h"
 #include "content/screen_fonts.h"
-#include "content/screen_frame.h"
-#include "content/screen_state.h"
 #include "platform/fonts.h"
 #include "platform/pictures.h"
 #include "platform/toolkit.h"
 #include "questions/exam_paper.h"
 #include "questions/exam_result.h"
 #include "questions/question_page.h"
+#include "screen/bottom_row.h"
+#include "screen/item_paging.h"
+#include "screen/screen_codes.h"
+#include "screen/screen_frame.h"
+#include "screen/screen_state.h"
 
 #include <string>
 
 namespace {
 
 constexpr const char* EXAM_TITLE = "Theoretische Prüfung";
-constexpr const char* HAND_IN_TEXT = "Zur Auswertung der Prüfung";
 constexpr const char* QUESTION_NUMBER_TEXT = "Frage Nummer: ";
 constexpr int CONTROL_QUESTION_NUMBER = 7;
 constexpr int CONTROL_ANSWERED_MARK = 20;
@@ -32,10 +34,10 @@ void RunExamQuestionScreen() {
         if (answered) {
             ExamPaper[static_cast<std::size_t>(CurrentItem)][FIELD_GIVEN_ANSWER] =
                 std::to_string(ScreenCode - CONTROL_FIRST_ANSWER + 1);
-        } else if (ScreenCode == CONTROL_PREVIOUS && CurrentItem > 1) {
-            --CurrentItem;
-        } else if (ScreenCode == CONTROL_NEXT && CurrentItem < ItemCount) {
-            ++CurrentItem;
+        } else if (ScreenCode == CONTROL_PREVIOUS) {
+            StepToPreviousItem(PagingEnds::Stop);
+        } else if (ScreenCode == CONTROL_NEXT) {
+            StepToNextItem(PagingEnds::Stop);
         }
     } while (LastEvent != EVENT_CLOSE && ScreenCode != CONTROL_LEAVE);
 }
@@ -54,7 +56,7 @@ void CreateExamQuestionPage() {
     for (int control = CONTROL_QUESTION; control < CONTROL_FIRST_ANSWER + ANSWER_COUNT; ++control) {
         ApplyControlFont(control, GetFontHandle(FONT_12));
     }
-    CreatePagingButtons(HAND_IN_TEXT);
+    CreateQuestionPagingButtons(HAND_IN_TEXT);
     CreateTextLabel(CONTROL_QUESTION_NUMBER, 40, 460, 200, 50,
                     QUESTION_NUMBER_TEXT + std::to_string(CurrentItem));
     ApplyControlFont(CONTROL_QUESTION_NUMBER, GetFontHandle(FONT_12));

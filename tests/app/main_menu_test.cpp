@@ -1,8 +1,9 @@
 #include "app/main_menu.h"
 #include "content/screen_fonts.h"
-#include "content/screen_state.h"
 #include "platform/toolkit.h"
 #include "platform/toolkit_testing.h"
+#include "screen/screen_codes.h"
+#include "screen/screen_state.h"
 #include "tests/support/control_inspection.h"
 #include "tests/support/scripted_user.h"
 
@@ -12,8 +13,28 @@
 
 namespace {
 
-const std::vector<int> MENU_BUTTONS{11, 12, 13, 14, 15, 16, 17, 18, 21, 22, 23,
-                                    24, 25, 26, 27, 28, 31, 32, 33, 96, 97, 99};
+const std::vector<int> MENU_BUTTONS{SCREEN_QUESTION_BROWSER_BASE + 1,
+                                    SCREEN_QUESTION_BROWSER_BASE + 2,
+                                    SCREEN_QUESTION_BROWSER_BASE + 3,
+                                    SCREEN_QUESTION_BROWSER_BASE + 4,
+                                    SCREEN_QUESTION_BROWSER_BASE + 5,
+                                    SCREEN_QUESTION_BROWSER_BASE + 6,
+                                    SCREEN_SPECIES_BROWSER,
+                                    SCREEN_TACKLE_BROWSER,
+                                    SCREEN_QUESTION_TRAINER_BASE + 1,
+                                    SCREEN_QUESTION_TRAINER_BASE + 2,
+                                    SCREEN_QUESTION_TRAINER_BASE + 3,
+                                    SCREEN_QUESTION_TRAINER_BASE + 4,
+                                    SCREEN_QUESTION_TRAINER_BASE + 5,
+                                    SCREEN_QUESTION_TRAINER_BASE + 6,
+                                    SCREEN_SPECIES_TRAINER,
+                                    SCREEN_TACKLE_TRAINER,
+                                    SCREEN_THEORY_EXAM,
+                                    SCREEN_SPECIES_EXAM,
+                                    SCREEN_TACKLE_EXAM,
+                                    SCREEN_RETAILER_PAGE,
+                                    SCREEN_OPTIONS,
+                                    SCREEN_EXIT};
 
 class MainMenuTest : public ::testing::Test {
 protected:

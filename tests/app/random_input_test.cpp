@@ -2,13 +2,13 @@
 // its window is closed and leaves no window and no control behind (the sanitizer build also
 // checks that nothing leaks).
 #include "app/screen_dispatcher.h"
+#include "app/startup_steps.h"
 #include "content/media_catalogue.h"
 #include "platform/pictures.h"
 #include "platform/random_numbers.h"
 #include "platform/sound_output.h"
 #include "platform/toolkit.h"
 #include "platform/toolkit_testing.h"
-#include "tests/support/screens_ready.h"
 #include "tests/support/scripted_user.h"
 #include "tests/support/user_input.h"
 
@@ -44,7 +44,8 @@ void RandomAction(std::mt19937& random) {
         const int control =
             controls[std::uniform_int_distribution<std::size_t>(0, controls.size() - 1)(random)];
         ClickWidget(FindControlWidget(control), choice == 0 ? Qt::RightButton : Qt::LeftButton, choice == 1);
-    } else if (choice < 8 && (QApplication::focusWidget() != nullptr || QApplication::activeWindow() != nullptr)) {
+    } else if (choice < 8 &&
+               (QApplication::focusWidget() != nullptr || QApplication::activeWindow() != nullptr)) {
         const Qt::Key key = KEYS[std::uniform_int_distribution<std::size_t>(0, std::size(KEYS) - 1)(random)];
         PressKey(key, choice == 7 ? Qt::ShiftModifier : Qt::NoModifier);
     } else if (choice == 8 && FindWindowWidget(1) != nullptr) {
@@ -56,7 +57,7 @@ void RandomAction(std::mt19937& random) {
 }
 
 TEST(RandomInput, EveryScreenEndsAndLeavesNothingBehind) {
-    PrepareScreens();
+    ASSERT_TRUE(PrepareScreens());
     OpenTopLevelWindow(0, 0, 0, 800, 800, WINDOW_BORDERLESS, "Hintergrund");
     SetControlParentWindow(GetWindowHandle(0));
     CreatePictureControl(0, 0, 0, 800, 800, GetPictureHandle(PICTURE_BACKGROUND));

@@ -1,4 +1,5 @@
 #include "app/screen_dispatcher.h"
+#include "screen/screen_codes.h"
 
 #include <gtest/gtest.h>
 
@@ -6,14 +7,27 @@ namespace {
 
 // The screen every code must select, written out from the table of screens.
 ScreenSelection Expected(int code) {
-    if (code >= 11 && code <= 16) {
-        return {Screen::QuestionBrowser, code - 10};
+    if (code > SCREEN_QUESTION_BROWSER_BASE && code <= SCREEN_QUESTION_BROWSER_BASE + 6) {
+        return {Screen::QuestionBrowser, code - SCREEN_QUESTION_BROWSER_BASE};
     }
-    if (code >= 21 && code <= 26) {
-        return {Screen::QuestionTrainer, code - 20};
+    if (code > SCREEN_QUESTION_TRAINER_BASE && code <= SCREEN_QUESTION_TRAINER_BASE + 6) {
+        return {Screen::QuestionTrainer, code - SCREEN_QUESTION_TRAINER_BASE};
     }
-    if (code == 31) {
-        return {Screen::TheoryExam, 0};
+    const std::pair<int, Screen> singles[] = {
+        {SCREEN_SPECIES_BROWSER, Screen::SpeciesBrowser},
+        {SCREEN_TACKLE_BROWSER, Screen::TackleBrowser},
+        {SCREEN_SPECIES_TRAINER, Screen::SpeciesTrainer},
+        {SCREEN_TACKLE_TRAINER, Screen::TackleTrainer},
+        {SCREEN_THEORY_EXAM, Screen::TheoryExam},
+        {SCREEN_SPECIES_EXAM, Screen::SpeciesExam},
+        {SCREEN_TACKLE_EXAM, Screen::TackleExam},
+        {SCREEN_RETAILER_PAGE, Screen::RetailerPage},
+        {SCREEN_OPTIONS, Screen::Options},
+    };
+    for (const auto& [single, screen] : singles) {
+        if (code == single) {
+            return {screen, 0};
+        }
     }
     return {Screen::MainMenu, 0};
 }
@@ -25,6 +39,23 @@ TEST(ScreenDispatcher, EveryCodeSelectsItsScreenOrTheMainMenu) {
         EXPECT_EQ(selected.screen, expected.screen) << "code " << code;
         EXPECT_EQ(selected.subjectArea, expected.subjectArea) << "code " << code;
     }
+}
+
+TEST(ScreenDispatcher, TheCodesAreTheMenuButtonsOfTheirScreens) {
+    // Written out from the main menu's table, so that a renumbered code shows here.
+    EXPECT_EQ(SCREEN_QUESTION_BROWSER_BASE + 1, 11);
+    EXPECT_EQ(SCREEN_SPECIES_BROWSER, 17);
+    EXPECT_EQ(SCREEN_TACKLE_BROWSER, 18);
+    EXPECT_EQ(SCREEN_QUESTION_TRAINER_BASE + 1, 21);
+    EXPECT_EQ(SCREEN_SPECIES_TRAINER, 27);
+    EXPECT_EQ(SCREEN_TACKLE_TRAINER, 28);
+    EXPECT_EQ(SCREEN_THEORY_EXAM, 31);
+    EXPECT_EQ(SCREEN_SPECIES_EXAM, 32);
+    EXPECT_EQ(SCREEN_TACKLE_EXAM, 33);
+    EXPECT_EQ(SCREEN_RETAILER_PAGE, 96);
+    EXPECT_EQ(SCREEN_OPTIONS, 97);
+    EXPECT_EQ(SCREEN_MAIN_MENU, 98);
+    EXPECT_EQ(SCREEN_EXIT, 99);
 }
 
 } // namespace

@@ -1,12 +1,13 @@
-#include "content/screen_state.h"
 #include "questions/question_browser.h"
-#include "tests/questions/question_screen_fixture.h"
+#include "screen/screen_codes.h"
+#include "screen/screen_state.h"
+#include "tests/support/screen_fixture.h"
 
 namespace {
 
 constexpr int AREA = 5; // 38 questions
 
-class QuestionBrowserTest : public QuestionScreenTest {};
+class QuestionBrowserTest : public ScreenTest {};
 
 std::string QuestionShown() {
     return ControlText(11).toStdString();

@@ -1,7 +1,9 @@
-#include "content/screen_state.h"
 #include "platform/random_numbers.h"
+#include "questions/exam_paper.h"
 #include "questions/question_trainer.h"
-#include "tests/questions/question_screen_fixture.h"
+#include "screen/screen_codes.h"
+#include "screen/screen_state.h"
+#include "tests/support/screen_fixture.h"
 
 #include <vector>
 
@@ -9,7 +11,7 @@ namespace {
 
 constexpr int AREA = 5; // 38 questions
 
-class QuestionTrainerTest : public QuestionScreenTest {
+class QuestionTrainerTest : public ScreenTest {
 protected:
     static int RightButton(int question) {
         return 11 + std::stoi(QuestionBank[AREA][question][FIELD_RIGHT_ANSWER]);
@@ -17,27 +19,6 @@ protected:
     static int WrongButton(int question) { return RightButton(question) == 12 ? 13 : 12; }
     static std::string QuestionShown() { return ControlText(11).toStdString(); }
 };
-
-TEST(StartQuestion, IsNeverTheFirstOrLastAndUniformInBetween) {
-    SeedRandomGeneratorForTesting(20261217);
-    constexpr int count = 38;
-    constexpr int draws = 36000;
-    std::vector<int> seen(count + 1, 0);
-    for (int i = 0; i < draws; ++i) {
-        const int question = DrawStartQuestion(count);
-        ASSERT_GE(question, 2);
-        ASSERT_LE(question, count - 1);
-        ++seen[static_cast<std::size_t>(question)];
-    }
-    // Chi-square over the 36 possible questions; 67.99 is the 0.1 % point for 35 degrees of freedom.
-    const double expected = static_cast<double>(draws) / (count - 2);
-    double chiSquare = 0.0;
-    for (int question = 2; question < count; ++question) {
-        const double difference = seen[static_cast<std::size_t>(question)] - expected;
-        chiSquare += difference * difference / expected;
-    }
-    EXPECT_LT(chiSquare, 67.99);
-}
 
 TEST_F(QuestionTrainerTest, ShowsTheStartQuestionWithItsFontsAndTitle) {
     ScriptedUser user;

@@ -1,14 +1,14 @@
 // Not a test: writes pictures of the question screens, each showing the longest question of its
 // subject area, so that a person can check that every text stands whole inside its control.
 //   QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy screen-gallery <output-directory>
+#include "app/startup_steps.h"
 #include "content/content_tables.h"
-#include "content/screen_state.h"
 #include "platform/platform_services.h"
 #include "platform/toolkit_testing.h"
 #include "questions/question_browser.h"
 #include "questions/question_trainer.h"
 #include "questions/theory_exam.h"
-#include "tests/support/screens_ready.h"
+#include "screen/screen_state.h"
 #include "tests/support/scripted_user.h"
 
 #include <QDir>
@@ -77,6 +77,8 @@ int main(int argc, char** argv) {
     outputDirectory = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     StartPlatformServices();
     QDir().mkpath(outputDirectory);
-    PrepareScreens();
+    if (!PrepareScreens()) {
+        return 1;
+    }
     return RUN_ALL_TESTS();
 }

@@ -1,15 +1,17 @@
-#include "content/screen_state.h"
 #include "platform/message_boxes.h"
+#include "questions/exam_paper.h"
 #include "questions/exam_result.h"
 #include "questions/theory_exam.h"
-#include "tests/questions/question_screen_fixture.h"
+#include "screen/screen_codes.h"
+#include "screen/screen_state.h"
+#include "tests/support/screen_fixture.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
 namespace {
 
-class TheoryExamTest : public QuestionScreenTest {
+class TheoryExamTest : public ScreenTest {
 protected:
     static bool ShowsRow(int row) {
         return ControlText(11).toStdString() ==

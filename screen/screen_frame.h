@@ -2,7 +2,7 @@
 
 #include <string>
 
-// The two steps every screen writes the same way.
+// The steps every screen writes the same way: its window and its waits.
 
 constexpr int BACKGROUND_WINDOW = 0;
 constexpr int SCREEN_WINDOW = 1;
@@ -20,3 +20,8 @@ void AwaitScreenEvent();
 // Waits with AwaitScreenEvent through every other event until the close box is used or a control
 // numbered above 0 reports (the background picture, number 0, does not end the wait).
 void AwaitCloseOrControl();
+
+// AwaitCloseOrControl for the screens that draw their first page again as soon as their window is
+// active: while FirstPassDone is false any event ends the wait. A click on the back button also
+// sets LeaveRequested. The caller sets FirstPassDone once the pass is complete.
+void AwaitPassEvent();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/startup_steps.h"
 #include "content/content_tables.h"
 #include "content/media_catalogue.h"
 #include "content/screen_fonts.h"
@@ -7,19 +8,17 @@
 #include "platform/qt_handles.h"
 #include "platform/sound_output.h"
 #include "platform/toolkit_testing.h"
-#include "questions/exam_paper.h"
 #include "tests/support/control_inspection.h"
-#include "tests/support/screens_ready.h"
 #include "tests/support/scripted_user.h"
 
 #include <QPointer>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
-// The question screens on their real tables, pictures, fonts and sounds.
-class QuestionScreenTest : public ::testing::Test {
+// The screens on their real tables, pictures, fonts and sounds, as start-up leaves them.
+class ScreenTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { PrepareScreens(); }
+    static void SetUpTestSuite() { ASSERT_TRUE(PrepareScreens()); }
     static void TearDownTestSuite() { CloseSoundOutput(); }
 
     static bool ShowsPicture(int control, int slot) {

@@ -15,11 +15,11 @@ extern std::int8_t CurrentItem;
 extern std::int8_t ItemCount;
 // Answer number just clicked, or ANSWER_NONE.
 extern std::int8_t ChosenAnswer;
+// False until the first wait of a screen's loop has ended.
+extern bool FirstPassDone;
+// Set once the user has asked to end the screen with its back button.
+extern bool LeaveRequested;
 
-// Every screen but the main menu leaves this code when it is left.
-constexpr std::int8_t SCREEN_MAIN_MENU = 98;
-// Left by the main menu to end the program.
-constexpr std::int8_t SCREEN_EXIT = 99;
 // The button that ends a page, "Zurück zum Hauptmenu" on most screens.
 constexpr int CONTROL_LEAVE = 99;
 constexpr std::int8_t ANSWER_NONE = 0;

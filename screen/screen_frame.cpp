@@ -1,7 +1,7 @@
-#include "content/screen_frame.h"
+#include "screen/screen_frame.h"
 
-#include "content/screen_state.h"
 #include "platform/toolkit.h"
+#include "screen/screen_state.h"
 
 bool OpenScreenWindow(const std::string& title, int innerWidth) {
     WindowHandle window = OpenTopLevelWindow(SCREEN_WINDOW, 0, 0, innerWidth, SCREEN_WINDOW_HEIGHT,
@@ -27,4 +27,13 @@ void AwaitCloseOrControl() {
     do {
         AwaitScreenEvent();
     } while (LastEvent != EVENT_CLOSE && ScreenCode <= 0);
+}
+
+void AwaitPassEvent() {
+    do {
+        AwaitScreenEvent();
+        if (LastEvent == EVENT_CONTROL && ScreenCode == CONTROL_LEAVE) {
+            LeaveRequested = true;
+        }
+    } while (LastEvent != EVENT_CLOSE && ScreenCode <= 0 && FirstPassDone && !LeaveRequested);
 }

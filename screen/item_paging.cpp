@@ -1,0 +1,19 @@
+#include "screen/item_paging.h"
+
+#include "screen/screen_state.h"
+
+void StepToPreviousItem(PagingEnds ends) {
+    if (CurrentItem > 1) {
+        --CurrentItem;
+    } else if (ends == PagingEnds::Wrap) {
+        CurrentItem = ItemCount;
+    }
+}
+
+void StepToNextItem(PagingEnds ends) {
+    if (CurrentItem < ItemCount) {
+        ++CurrentItem;
+    } else if (ends == PagingEnds::Wrap) {
+        CurrentItem = 1;
+    }
+}
