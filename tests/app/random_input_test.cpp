@@ -9,6 +9,7 @@
 #include "platform/sound_output.h"
 #include "platform/toolkit.h"
 #include "platform/toolkit_testing.h"
+#include "screen/screen_codes.h"
 #include "tests/support/scripted_user.h"
 #include "tests/support/user_input.h"
 
@@ -24,7 +25,16 @@ namespace {
 
 constexpr int VISITS = 200;
 constexpr int ACTIONS_PER_VISIT = 60;
-const std::vector<int> SCREEN_CODES{11, 12, 13, 14, 15, 16, 21, 22, 23, 24, 25, 26, 31, 98, 17, 0, -5};
+// Every code the main menu can leave, and two that no button leaves.
+const std::vector<int> SCREEN_CODES{
+    SCREEN_QUESTION_BROWSER_BASE + 1, SCREEN_QUESTION_BROWSER_BASE + 2, SCREEN_QUESTION_BROWSER_BASE + 3,
+    SCREEN_QUESTION_BROWSER_BASE + 4, SCREEN_QUESTION_BROWSER_BASE + 5, SCREEN_QUESTION_BROWSER_BASE + 6,
+    SCREEN_QUESTION_TRAINER_BASE + 1, SCREEN_QUESTION_TRAINER_BASE + 2, SCREEN_QUESTION_TRAINER_BASE + 3,
+    SCREEN_QUESTION_TRAINER_BASE + 4, SCREEN_QUESTION_TRAINER_BASE + 5, SCREEN_QUESTION_TRAINER_BASE + 6,
+    SCREEN_SPECIES_BROWSER,           SCREEN_SPECIES_TRAINER,           SCREEN_SPECIES_EXAM,
+    SCREEN_TACKLE_BROWSER,            SCREEN_TACKLE_TRAINER,            SCREEN_TACKLE_EXAM,
+    SCREEN_THEORY_EXAM,               SCREEN_RETAILER_PAGE,             SCREEN_OPTIONS,
+    SCREEN_MAIN_MENU,                 0,                                -5};
 const Qt::Key KEYS[] = {Qt::Key_Tab,    Qt::Key_Space, Qt::Key_Return,
                         Qt::Key_Escape, Qt::Key_Left,  Qt::Key_Down};
 

@@ -1,27 +1,15 @@
-// Not a test: writes pictures of the question screens, each showing the longest question of its
-// subject area, so that a person can check that every text stands whole inside its control.
-//   QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy screen-gallery <output-directory>
-#include "app/startup_steps.h"
+// The question screens, each showing the longest question of its subject area.
 #include "content/content_tables.h"
-#include "platform/platform_services.h"
-#include "platform/toolkit_testing.h"
 #include "questions/question_browser.h"
 #include "questions/question_trainer.h"
 #include "questions/theory_exam.h"
 #include "screen/screen_state.h"
+#include "tests/gallery/gallery.h"
 #include "tests/support/scripted_user.h"
 
-#include <QDir>
-#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace {
-
-QString outputDirectory;
-
-void Save(const QString& name) {
-    FindWindowWidget(1)->grab().save(outputDirectory + '/' + name + ".png");
-}
 
 // The question whose texts take the most room.
 int LongestQuestion(int area) {
@@ -71,14 +59,3 @@ TEST(ScreenGallery, QuestionScreensWithTheLongestQuestions) {
 }
 
 } // namespace
-
-int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    outputDirectory = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
-    StartPlatformServices();
-    QDir().mkpath(outputDirectory);
-    if (!PrepareScreens()) {
-        return 1;
-    }
-    return RUN_ALL_TESTS();
-}
