@@ -4,7 +4,9 @@
 #include "tests/support/user_input.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QMessageBox>
 #include <QTest>
 #include <cstdlib>
@@ -85,6 +87,46 @@ ScriptedUser& ScriptedUser::ClickWindow(int window, QPoint point) {
 
 ScriptedUser& ScriptedUser::PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     actions_.push_back([key, modifiers] { ::PressKey(key, modifiers); });
+    return *this;
+}
+
+ScriptedUser& ScriptedUser::OpenList(int control) {
+    actions_.push_back([control] {
+        auto* list = qobject_cast<QComboBox*>(FindControlWidget(control));
+        ASSERT_NE(list, nullptr) << "control " << control << " is no list";
+        ClickWidget(list);
+        ASSERT_TRUE(QTest::qWaitFor([list] { return list->view()->isVisible(); }))
+            << "list " << control << " did not drop down";
+    });
+    return *this;
+}
+
+ScriptedUser& ScriptedUser::ChooseListEntry(int entry) {
+    actions_.push_back([entry] {
+        auto* view = qobject_cast<QAbstractItemView*>(QApplication::focusWidget());
+        ASSERT_NE(view, nullptr) << "no list is dropped down";
+        ASSERT_TRUE(view->model()->index(entry, 0).isValid()) << "the list has no entry " << entry;
+        // With the keys: a dropped list ignores a mouse release within the double-click interval
+        // after it opened, which a script would have to wait out.
+        QTest::keyClick(view, Qt::Key_Home);
+        for (int step = 0; step < entry; ++step) {
+            QTest::keyClick(view, Qt::Key_Down);
+        }
+        QTest::keyClick(view, Qt::Key_Return);
+    });
+    return *this;
+}
+
+ScriptedUser& ScriptedUser::PickListEntry(int control, int entry) {
+    return OpenList(control).ChooseListEntry(entry);
+}
+
+ScriptedUser& ScriptedUser::CloseListUnchanged() {
+    actions_.push_back([] {
+        QWidget* view = QApplication::focusWidget();
+        ASSERT_NE(qobject_cast<QAbstractItemView*>(view), nullptr) << "no list is dropped down";
+        QTest::keyClick(view, Qt::Key_Escape);
+    });
     return *this;
 }
 

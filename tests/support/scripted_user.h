@@ -24,6 +24,15 @@ public:
     ScriptedUser& ClickWindow(int window, QPoint point);
     // A key pressed and released where the keyboard focus is.
     ScriptedUser& PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Drops a drop-down list down with a click on it.
+    ScriptedUser& OpenList(int control);
+    // Chooses entry k of the list that is dropped down, as with the arrow keys and Enter; the list
+    // closes.
+    ScriptedUser& ChooseListEntry(int entry);
+    // Both, as a user picks from a list: each step reports its notifications to the program.
+    ScriptedUser& PickListEntry(int control, int entry);
+    // Closes the list that is dropped down without a choice, as Escape does.
+    ScriptedUser& CloseListUnchanged();
     // The window's close box.
     ScriptedUser& CloseWindow(int window);
     // Presses the button of the open message box that returns this code.
