@@ -1,6 +1,7 @@
 #include "app/main_program.h"
 
 #include "app/screen_dispatcher.h"
+#include "app/startup_notices.h"
 #include "content/content_tables.h"
 #include "content/embedded_media.h"
 #include "content/media_catalogue.h"
@@ -57,18 +58,6 @@ void ShowSplash() {
     CloseTopLevelWindow(SCREEN_WINDOW);
 }
 
-// The freeware notice's three lines, stored as empty texts; an empty line follows them.
-constexpr const char* FREEWARE_NOTICE_LINES[] = {"", "", ""};
-
-std::string MakeFreewareNotice() {
-    std::string notice;
-    for (const char* line : FREEWARE_NOTICE_LINES) {
-        notice += line;
-        notice += "\r";
-    }
-    return notice + "\r";
-}
-
 } // namespace
 
 void MainProgram() {
@@ -85,7 +74,11 @@ void MainProgram() {
     DecodeEmbeddedPictures();
     OpenBackgroundWindow();
     ShowSplash();
-    FreewareNotice = MakeFreewareNotice();
+    FreewareNotice = JoinFreewareNotice();
+    MakePublisherNotice();
+    if (!ShowLegalNotice(FreewareNotice)) {
+        EndProgram();
+    }
     if (!OpenSoundDevice()) {
         ShowMessageBoxOk("Fehler", "DirectX 7 oder keine Soundkarte im System verfügbar");
         EndProgram();
