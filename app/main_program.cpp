@@ -1,6 +1,7 @@
 #include "app/main_program.h"
 
 #include "app/screen_dispatcher.h"
+#include "app/startup_notices.h"
 #include "app/startup_steps.h"
 #include "content/embedded_media.h"
 #include "content/media_catalogue.h"
@@ -56,18 +57,6 @@ void ShowSplash() {
     CloseTopLevelWindow(SCREEN_WINDOW);
 }
 
-// The freeware notice's three lines, stored as empty texts; an empty line follows them.
-constexpr const char* FREEWARE_NOTICE_LINES[] = {"", "", ""};
-
-std::string MakeFreewareNotice() {
-    std::string notice;
-    for (const char* line : FREEWARE_NOTICE_LINES) {
-        notice += line;
-        notice += "\r";
-    }
-    return notice + "\r";
-}
-
 } // namespace
 
 void MainProgram() {
@@ -82,7 +71,11 @@ void MainProgram() {
     DecodeEmbeddedPictures();
     OpenBackgroundWindow();
     ShowSplash();
-    FreewareNotice = MakeFreewareNotice();
+    FreewareNotice = JoinFreewareNotice();
+    MakePublisherNotice();
+    if (!ShowLegalNotice(FreewareNotice)) {
+        EndProgram();
+    }
     if (!MakeSoundsAndFonts()) {
         ShowMessageBoxOk("Fehler", "DirectX 7 oder keine Soundkarte im System verfügbar");
         EndProgram();

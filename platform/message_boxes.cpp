@@ -7,13 +7,26 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+namespace {
+
+// The program speaks German whatever the desktop's language, so no translation decides these.
+constexpr const char* OK_BUTTON_TEXT = "OK";
+constexpr const char* YES_BUTTON_TEXT = "Ja";
+constexpr const char* NO_BUTTON_TEXT = "Nein";
+
+} // namespace
+
 int ShowMessageBox(const std::string& caption, const std::string& text, MessageBoxButtons buttons) {
     QMessageBox box(QMessageBox::NoIcon, ToUiText(caption), ToUiText(text),
                     buttons == MessageBoxButtons::YesNo ? QMessageBox::Yes | QMessageBox::No
                                                         : QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     if (buttons == MessageBoxButtons::YesNo) {
+        box.button(QMessageBox::Yes)->setText(QString::fromUtf8(YES_BUTTON_TEXT));
+        box.button(QMessageBox::No)->setText(QString::fromUtf8(NO_BUTTON_TEXT));
         box.setDefaultButton(QMessageBox::No);
+    } else {
+        box.button(QMessageBox::Ok)->setText(QString::fromUtf8(OK_BUTTON_TEXT));
     }
     box.show();
     // The box runs its own wait, like the screens' waits, so that nothing else is handled meanwhile.

@@ -1,8 +1,11 @@
 #include "platform/message_boxes.h"
 #include "tests/support/scripted_user.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLocale>
 #include <QMessageBox>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,6 +36,33 @@ TEST(MessageBoxes, OkBoxReturnsOne) {
     ScriptedUser user;
     user.Then([] { EXPECT_EQ(OpenBox()->buttons().size(), 1); }).AnswerMessageBox(MESSAGE_BOX_OK);
     EXPECT_EQ(ShowMessageBoxOk("Information", "Funktion wird nicht unterstützt"), MESSAGE_BOX_OK);
+}
+
+// The program is German only: its buttons must not follow the desktop's language.
+TEST(MessageBoxes, ButtonsReadGermanOnAnEnglishDesktop) {
+    const QLocale desktopLocale;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    ScriptedUser user;
+    user.Then([] {
+            QMessageBox* box = OpenBox();
+            ASSERT_NE(box, nullptr);
+            ASSERT_EQ(box->buttons().size(), 2);
+            EXPECT_EQ(box->button(QMessageBox::Yes)->text(), QStringLiteral("Ja"));
+            EXPECT_EQ(box->button(QMessageBox::No)->text(), QStringLiteral("Nein"));
+            EXPECT_EQ(box->standardButton(box->defaultButton()), QMessageBox::No);
+        })
+        .PressKey(Qt::Key_Escape)
+        .Then([] {
+            QMessageBox* box = OpenBox();
+            ASSERT_NE(box, nullptr);
+            ASSERT_EQ(box->buttons().size(), 1);
+            EXPECT_EQ(box->buttons().front()->text(), QStringLiteral("OK"));
+        })
+        .AnswerMessageBox(MESSAGE_BOX_OK);
+    EXPECT_EQ(ShowMessageBox("Frage", "Weiter?", MessageBoxButtons::YesNo), MESSAGE_BOX_NO)
+        << "Escape declines";
+    EXPECT_EQ(ShowMessageBoxOk("Information", "Erledigt"), MESSAGE_BOX_OK);
+    QLocale::setDefault(desktopLocale);
 }
 
 } // namespace
