@@ -6,8 +6,9 @@
 
 namespace {
 
-// Larger pictures are refused rather than risk exhausting memory on damaged data.
-constexpr unsigned long MAX_PIXELS = 64UL * 1024 * 1024;
+// No built-in picture is larger on either side: a header that declares more is damage, refused
+// before the rows are set aside.
+constexpr JDIMENSION MAX_SIDE = 4096;
 
 struct ErrorManager {
     jpeg_error_mgr standard;
@@ -47,9 +48,9 @@ bool DecodeRows(const std::uint8_t* data, std::size_t size, std::vector<std::uin
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
     jpeg_read_header(&info, TRUE);
-    const unsigned long pixels = static_cast<unsigned long>(info.image_width) * info.image_height;
-    if (info.data_precision != 8 || (info.num_components != 3 && info.num_components != 1) || pixels == 0 ||
-        pixels > MAX_PIXELS) {
+    if (info.data_precision != 8 || (info.num_components != 3 && info.num_components != 1) ||
+        info.image_width == 0 || info.image_height == 0 || info.image_width > MAX_SIDE ||
+        info.image_height > MAX_SIDE) {
         jpeg_destroy_decompress(&info);
         return false;
     }

@@ -1,30 +1,26 @@
 #!/usr/bin/env bash
-# Fuzzes the content reader and the picture decoder with libFuzzer (clang), each for the given
-# number of seconds (default 60). Needs a build in build/ for the generated content block.
+# Fuzzes the content reader and the picture decoder with libFuzzer, each for the given number of
+# seconds (default 60), starting from the real content block and the built-in pictures. Builds
+# with clang in build-fuzz/; what the fuzzers find is kept in build-fuzz/corpus/ for the next run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
-for package in clang libclang-rt-14-dev xxd; do
+for package in clang libclang-rt-14-dev; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=" $package"
 done
 if [ -n "${missing:-}" ]; then
     apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
 fi
 
-out=build/fuzz
-mkdir -p "$out/jpeg-corpus" "$out/content-corpus"
-flags=(-std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -I. -Ibuild)
-clang++ "${flags[@]}" tests/fuzz/jpeg_decoder_fuzz.cpp platform/jpeg_decoder.cpp -ljpeg -o "$out/jpeg_decoder_fuzz"
-clang++ "${flags[@]}" tests/fuzz/content_reader_fuzz.cpp content/content_tables.cpp content/content_texts.cpp \
-    content/cp1252_text.cpp build/content/content_block.cpp -o "$out/content_reader_fuzz"
-
-for drawing in content/pictures/marks/right-answer-arrow.svg content/pictures/banners/forum.svg \
-               content/pictures/fish-species/fisch09.svg; do
-    build/tools/picture-renderer preview "$drawing" "$out/jpeg-corpus/$(basename "$drawing" .svg).jpg" >/dev/null
+out=build-fuzz
+cmake -S . -B "$out" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DKELLVARN_FUZZ=ON
+# The build-time generators run instrumented too; what Qt keeps until they exit is no leak of ours.
+ASAN_OPTIONS=detect_leaks=0 cmake --build "$out" --target \
+    kellvarn_content_reader_fuzzer kellvarn_content_reader_fuzz_seeds \
+    kellvarn_jpeg_decoder_fuzzer kellvarn_jpeg_decoder_fuzz_seeds
+for target in content_reader jpeg_decoder; do
+    mkdir -p "$out/corpus/$target"
+    "$out/tests/fuzz/kellvarn_${target}_fuzz_seeds" "$out/seeds/$target"
+    "$out/tests/fuzz/kellvarn_${target}_fuzzer" -max_total_time="$seconds" -rss_limit_mb=2048 \
+        -artifact_prefix="$out/" "$out/corpus/$target" "$out/seeds/$target"
 done
-# Every section starting at the beginning of the first texts of the block.
-{ head -c 92 /dev/zero; head -c 20000 build/content/content_block.cpp | grep -o '0x[0-9a-f][0-9a-f]' | xxd -r -p; } \
-    > "$out/content-corpus/start" || true
-
-"$out/jpeg_decoder_fuzz" -max_total_time="$seconds" -rss_limit_mb=2048 "$out/jpeg-corpus"
-"$out/content_reader_fuzz" -max_total_time="$seconds" -max_len=100000 "$out/content-corpus"

@@ -4,6 +4,7 @@
 #include "tools/cpp_array_writer.h"
 
 #include <algorithm>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -122,6 +123,7 @@ private:
 
     void PackQuestions(int area) {
         const std::string file = AREA_SOURCE_FILES[area];
+        areaQuestionTexts_.clear();
         toml::table table;
         const toml::array* questions = nullptr;
         if (Load(file.c_str(), table)) {
@@ -166,6 +168,8 @@ private:
                        const std::array<std::string, TEXTS_PER_QUESTION>& texts) {
         if (texts[0].empty()) {
             Error(file, record, "the question text is empty");
+        } else if (const auto [first, added] = areaQuestionTexts_.emplace(texts[0], number); !added) {
+            Error(file, record, "has the same text as question " + std::to_string(first->second));
         }
         for (int answer = 1; answer <= 3; ++answer) {
             const std::string& text = texts[static_cast<std::size_t>(answer)];
@@ -291,6 +295,8 @@ private:
 
     std::filesystem::path directory_;
     PackResult result_;
+    // The question texts of the area being packed, each with the first question that has it.
+    std::map<std::string, int> areaQuestionTexts_;
 };
 
 } // namespace

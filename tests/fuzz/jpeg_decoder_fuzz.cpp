@@ -1,15 +1,22 @@
-// Any bytes given to the picture decoder: it decodes them or refuses them, never crashes or
-// reads beyond them.
-#include "platform/jpeg_decoder.h"
+// Any bytes given as a picture, the way the program handles one: decoded into a picture slot,
+// then stretched over the display. They are decoded or refused, never crash or read beyond them.
+#include "platform/pictures.h"
 
 #include <cstddef>
 #include <cstdint>
 
+namespace {
+
+constexpr int FUZZED_SLOT = 1;
+constexpr int DISPLAY_WIDTH = 1024;
+constexpr int DISPLAY_HEIGHT = 768;
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    DecodedJpeg picture;
-    if (DecodeJpeg(data, size, picture)) {
-        volatile std::uint8_t last = picture.rgb.back();
-        (void)last;
+    if (DecodePictureFromMemory(FUZZED_SLOT, data, size)) {
+        ScalePicture(FUZZED_SLOT, DISPLAY_WIDTH, DISPLAY_HEIGHT);
     }
+    ReleasePictures();
     return 0;
 }

@@ -66,6 +66,9 @@ std::vector<BadCase> BadPictures() {
         {"TruncatedHalf",
          std::vector<std::uint8_t>(good.begin(), good.begin() + static_cast<long>(good.size() / 2))},
         {"CorruptedScans", flipped},
+        // Larger than any built-in picture: refused from the header, before any memory is set aside.
+        {"WiderThanAnyBuiltIn", EncodeJpeg(Fixture(4097, 1), JpegKind::Baseline, 90)},
+        {"TallerThanAnyBuiltIn", EncodeJpeg(Fixture(1, 4097), JpegKind::Progressive, 90)},
     };
 }
 

@@ -1,0 +1,87 @@
+#include "tools/drawing_renderer.h"
+#include "tools/picture_manifest.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A file of the given text in a folder of its own, removed with it.
+class FixtureFile {
+public:
+    FixtureFile(const std::string& name, const std::string& text) {
+        directory_ = fs::temp_directory_path() / ("kellvarn-pictures-" + std::to_string(::getpid()));
+        fs::create_directories(directory_);
+        path_ = directory_ / name;
+        std::ofstream(path_, std::ios::binary | std::ios::trunc) << text;
+    }
+    ~FixtureFile() { fs::remove_all(directory_); }
+    std::string path() const { return path_.string(); }
+
+private:
+    fs::path directory_;
+    fs::path path_;
+};
+
+struct BadManifest {
+    const char* name;
+    std::string text;
+    std::string message;
+};
+
+class RefusedManifest : public ::testing::TestWithParam<BadManifest> {};
+
+TEST_P(RefusedManifest, IsRefusedWithFileRecordOrLineAndRule) {
+    const FixtureFile manifest("pictures.toml", GetParam().text);
+    const PictureManifest read = ReadPictureManifest(manifest.path());
+    ASSERT_EQ(read.errors.size(), 1U);
+    EXPECT_EQ(read.errors.front().rfind(manifest.path() + ": " + GetParam().message, 0), 0U)
+        << read.errors.front();
+}
+
+const std::string GOOD_ENTRY = "[[picture]]\nname = \"EMBEDDED_BLANK\"\nsource = \"blank.svg\"\nwidth = "
+                               "1\nheight = 1\nkind = \"baseline\"\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    PictureManifest, RefusedManifest,
+    ::testing::Values(
+        BadManifest{"EntryNotATable", "picture = [\"marks/blank.svg\"]\n", "picture 1: is not a table"},
+        BadManifest{"SyntaxError", GOOD_ENTRY + "[[picture]]\nname = \"EMBEDDED_X\n", "line 8: "},
+        BadManifest{"MissingKind", "[[picture]]\nname = \"EMBEDDED_X\"\n",
+                    "picture 1: needs name, source, width, height and kind"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct BadDrawing {
+    const char* name;
+    std::string svg;
+    std::string rule;
+};
+
+class RefusedDrawing : public ::testing::TestWithParam<BadDrawing> {};
+
+TEST_P(RefusedDrawing, IsRefusedNamingTheDrawing) {
+    const FixtureFile drawing("drawing.svg", GetParam().svg);
+    std::string problem;
+    EXPECT_TRUE(RenderDrawing(QString::fromStdString(drawing.path()), QSize(), Qt::white, problem).isNull());
+    EXPECT_EQ(problem.rfind(drawing.path() + ": " + GetParam().rule, 0), 0U) << problem;
+}
+
+const std::string SVG_START = "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                              "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"20\" height=\"10\">";
+
+INSTANTIATE_TEST_SUITE_P(
+    DrawingRenderer, RefusedDrawing,
+    ::testing::Values(
+        BadDrawing{"ImageOfAMissingFile",
+                   SVG_START + "<image xlink:href=\"missing.png\" width=\"20\" height=\"10\"/></svg>",
+                   "Qt Svg reports "},
+        BadDrawing{"NothingDrawn", SVG_START + "<rect width=\"20\" height=\"10\" fill=\"none\"/></svg>",
+                   "draws nothing on its ground"},
+        BadDrawing{"NotADrawing", SVG_START + "<rect width=\"20\"", "Qt Svg reports "}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
