@@ -17,24 +17,48 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
+#include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <random>
 #include <vector>
 
 namespace {
 
-constexpr int VISITS = 200;
+// The actions the run performs in all, unless KELLVARN_RANDOM_ACTIONS asks for a longer run; a
+// screen that ends drops the rest of its visit's script, so visits go on until they are done.
+constexpr int DEFAULT_ACTION_COUNT = 12000;
 constexpr int ACTIONS_PER_VISIT = 60;
+
+int ActionCount() {
+    const char* setting = std::getenv("KELLVARN_RANDOM_ACTIONS");
+    return setting != nullptr && std::atoi(setting) > 0 ? std::atoi(setting) : DEFAULT_ACTION_COUNT;
+}
 // Every code the main menu can leave, and two that no button leaves.
-const std::vector<int> SCREEN_CODES{
-    SCREEN_QUESTION_BROWSER_BASE + 1, SCREEN_QUESTION_BROWSER_BASE + 2, SCREEN_QUESTION_BROWSER_BASE + 3,
-    SCREEN_QUESTION_BROWSER_BASE + 4, SCREEN_QUESTION_BROWSER_BASE + 5, SCREEN_QUESTION_BROWSER_BASE + 6,
-    SCREEN_QUESTION_TRAINER_BASE + 1, SCREEN_QUESTION_TRAINER_BASE + 2, SCREEN_QUESTION_TRAINER_BASE + 3,
-    SCREEN_QUESTION_TRAINER_BASE + 4, SCREEN_QUESTION_TRAINER_BASE + 5, SCREEN_QUESTION_TRAINER_BASE + 6,
-    SCREEN_SPECIES_BROWSER,           SCREEN_SPECIES_TRAINER,           SCREEN_SPECIES_EXAM,
-    SCREEN_TACKLE_BROWSER,            SCREEN_TACKLE_TRAINER,            SCREEN_TACKLE_EXAM,
-    SCREEN_THEORY_EXAM,               SCREEN_RETAILER_PAGE,             SCREEN_OPTIONS,
-    SCREEN_MAIN_MENU,                 0,                                -5};
+const std::vector<int> SCREEN_CODES{SCREEN_QUESTION_BROWSER_BASE + 1,
+                                    SCREEN_QUESTION_BROWSER_BASE + 2,
+                                    SCREEN_QUESTION_BROWSER_BASE + 3,
+                                    SCREEN_QUESTION_BROWSER_BASE + 4,
+                                    SCREEN_QUESTION_BROWSER_BASE + 5,
+                                    SCREEN_QUESTION_BROWSER_BASE + 6,
+                                    SCREEN_QUESTION_TRAINER_BASE + 1,
+                                    SCREEN_QUESTION_TRAINER_BASE + 2,
+                                    SCREEN_QUESTION_TRAINER_BASE + 3,
+                                    SCREEN_QUESTION_TRAINER_BASE + 4,
+                                    SCREEN_QUESTION_TRAINER_BASE + 5,
+                                    SCREEN_QUESTION_TRAINER_BASE + 6,
+                                    SCREEN_SPECIES_BROWSER,
+                                    SCREEN_SPECIES_TRAINER,
+                                    SCREEN_SPECIES_EXAM,
+                                    SCREEN_TACKLE_BROWSER,
+                                    SCREEN_TACKLE_TRAINER,
+                                    SCREEN_TACKLE_EXAM,
+                                    SCREEN_THEORY_EXAM,
+                                    SCREEN_RETAILER_PAGE,
+                                    SCREEN_OPTIONS,
+                                    SCREEN_MAIN_MENU,
+                                    0,
+                                    -5};
 const Qt::Key KEYS[] = {Qt::Key_Tab,    Qt::Key_Space, Qt::Key_Return,
                         Qt::Key_Escape, Qt::Key_Left,  Qt::Key_Down};
 
@@ -73,21 +97,32 @@ TEST(RandomInput, EveryScreenEndsAndLeavesNothingBehind) {
     CreatePictureControl(0, 0, 0, 800, 800, GetPictureHandle(PICTURE_BACKGROUND));
     SeedRandomGeneratorForTesting(99);
     std::mt19937 random(20261217);
-    for (int visit = 0; visit < VISITS; ++visit) {
+    const int wanted = ActionCount();
+    const qsizetype widgetsBefore = QApplication::allWidgets().size();
+    int performed = 0;
+    for (int visit = 0; performed < wanted; ++visit) {
         const int code =
             SCREEN_CODES[std::uniform_int_distribution<std::size_t>(0, SCREEN_CODES.size() - 1)(random)];
         {
             ScriptedUser user;
-            for (int action = 0; action < ACTIONS_PER_VISIT; ++action) {
-                user.Then([&random] { RandomAction(random); });
+            for (int action = 0; action < std::min(ACTIONS_PER_VISIT, wanted - performed); ++action) {
+                user.Then([&random, &performed] {
+                    ++performed;
+                    RandomAction(random);
+                });
             }
             user.ThenLeave();
             RunScreen(SelectScreen(static_cast<std::int8_t>(code)));
         }
-        EXPECT_EQ(FindWindowWidget(1), nullptr) << "visit " << visit << ", screen " << code;
-        EXPECT_EQ(CountControls(), 1)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(FindWindowWidget(1), nullptr) << "visit " << visit << ", screen " << code;
+        ASSERT_EQ(CountControls(), 1)
             << "only the background picture stays; visit " << visit << ", screen " << code;
+        ASSERT_EQ(QApplication::allWidgets().size(), widgetsBefore)
+            << "no widget is left behind; visit " << visit << ", screen " << code;
+        ASSERT_EQ(CountQueuedEvents(), 0) << "visit " << visit << ", screen " << code;
     }
+    EXPECT_GE(performed, wanted);
     CloseTopLevelWindow(0);
     EXPECT_EQ(CountControls(), 0);
     CloseSoundOutput();
