@@ -28,7 +28,6 @@ void StartPlatformServices() {
     QApplication::setStyle(new ProgramStyle);
     QApplication::setPalette(QApplication::style()->standardPalette());
     application->setQuitOnLastWindowClosed(false);
-    InstallInputEventFilter();
 }
 
 void SetProgramIcon(const unsigned char* png, std::size_t size) {

@@ -4,7 +4,8 @@
 
 #include <QApplication>
 
-// The program's application object: it sees every event before it is delivered.
+// The program's application object: it sees every event once, before it is delivered and before
+// it travels on to the receiver's parents.
 class ProgramApplication final : public QApplication {
 public:
     ProgramApplication(int& argc, char** argv);

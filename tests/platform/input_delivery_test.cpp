@@ -1,8 +1,10 @@
 // Input reaches the window it was meant for, once per press.
 #include "platform/toolkit.h"
 #include "platform/toolkit_testing.h"
+#include "tests/support/control_inspection.h"
 #include "tests/support/user_input.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QStyleHints>
 #include <QTest>
@@ -97,6 +99,26 @@ TEST(InputDelivery, ASecondPressMeantForAClosedWindowReachesNothing) {
         CloseTopLevelWindow(NEXT_SCREEN);
         DrainEventCodes();
     }
+}
+
+TEST(InputDelivery, EveryKeyPressIsReportedEvenWithTheSameTimestamp) {
+    SetControlParentWindow(OpenTopLevelWindow(FIRST_SCREEN, 0, 0, 300, 200, TITLED_CENTRED, "Fenster"));
+    for (int control = 1; control <= 4; ++control) {
+        CreatePushButton(control, 10, 40 * control, 100, 30, "Knopf");
+    }
+    ASSERT_TRUE(QTest::qWaitForWindowActive(FindWindowWidget(FIRST_SCREEN)));
+    DrainEventCodes();
+    QWidget* target = FindWindowWidget(FIRST_SCREEN);
+    for (int press = 0; press < 3; ++press) {
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        tab.setTimestamp(1);
+        QApplication::sendEvent(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : target,
+                                &tab);
+    }
+    EXPECT_EQ(DrainEventCodes(), (std::vector<int>{EVENT_KEY_DOWN, EVENT_KEY_DOWN, EVENT_KEY_DOWN}));
+    EXPECT_EQ(FocusedControl(), 3);
+    CloseTopLevelWindow(FIRST_SCREEN);
+    DrainEventCodes();
 }
 
 } // namespace
