@@ -26,7 +26,6 @@ void StartPlatformServices() {
     }
     auto* application = new ProgramApplication(programArgumentCount, programArguments);
     QApplication::setStyle(new ProgramStyle);
-    QApplication::setPalette(QApplication::style()->standardPalette());
     application->setQuitOnLastWindowClosed(false);
 }
 
