@@ -6,6 +6,7 @@
 #include "platform/pictures.h"
 #include "platform/qt_handles.h"
 #include "platform/sound_output.h"
+#include "platform/sound_testing.h"
 #include "platform/toolkit_testing.h"
 #include "questions/exam_paper.h"
 #include "tests/support/control_inspection.h"
@@ -13,7 +14,6 @@
 #include "tests/support/scripted_user.h"
 
 #include <QPointer>
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 // The question screens on their real tables, pictures, fonts and sounds.
@@ -33,6 +33,6 @@ protected:
         return ControlFont(control).pixelSize() == 11 && !ControlFont(control).bold();
     }
     // Which feedback clip is playing; the previous ones are stopped first by SilenceClips.
-    static bool Playing(int sound) { return Mix_Playing(sound) != 0; }
-    static void SilenceClips() { Mix_HaltChannel(-1); }
+    static bool Playing(int sound) { return IsSoundPlaying(sound); }
+    static void SilenceClips() { StopAllSounds(); }
 };
