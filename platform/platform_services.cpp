@@ -2,6 +2,7 @@
 
 #include "platform/fonts.h"
 #include "platform/pictures.h"
+#include "platform/program_application.h"
 #include "platform/program_style.h"
 #include "platform/sound_output.h"
 #include "platform/toolkit_state.h"
@@ -23,11 +24,9 @@ void StartPlatformServices() {
     if (qApp != nullptr) {
         return;
     }
-    auto* application = new QApplication(programArgumentCount, programArguments);
+    auto* application = new ProgramApplication(programArgumentCount, programArguments);
     QApplication::setStyle(new ProgramStyle);
-    QApplication::setPalette(QApplication::style()->standardPalette());
     application->setQuitOnLastWindowClosed(false);
-    InstallInputEventFilter();
 }
 
 void SetProgramIcon(const unsigned char* png, std::size_t size) {

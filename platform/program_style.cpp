@@ -11,3 +11,9 @@ int ProgramStyle::styleHint(StyleHint hint, const QStyleOption* option, const QW
     }
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
+
+void ProgramStyle::polish(QPalette& palette) {
+    palette = baseStyle()->standardPalette();
+    // Marked as the style's, not as set by the program, so that widgets share it unchanged.
+    palette.setResolveMask(0);
+}

@@ -1,5 +1,7 @@
 #include "platform/sound_output.h"
 
+#include "platform/sound_testing.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <algorithm>
@@ -25,9 +27,12 @@ struct Sound {
     std::unique_ptr<Mix_Chunk, ChunkRelease> chunk;
     // Read by the mixer thread while the sound plays.
     std::atomic<float> gain{1.0F};
+    // The mixer refused the gain: its own channel volume carries the level instead.
+    bool levelByChannelVolume = false;
 };
 
 bool deviceOpen = false;
+bool levelAttachmentFails = false;
 
 std::map<int, std::unique_ptr<Sound>>& Sounds() {
     static std::map<int, std::unique_ptr<Sound>> sounds;
@@ -47,6 +52,17 @@ void ApplyGain(int, void* stream, int length, void* data) {
     for (int i = 0; i < length / 2; ++i) {
         samples[i] = static_cast<Sint16>(std::lround(static_cast<float>(samples[i]) * gain));
     }
+}
+
+bool AttachGain(int slot, Sound& sound) {
+    return !levelAttachmentFails && Mix_RegisterEffect(slot, ApplyGain, nullptr, &sound) != 0;
+}
+
+// The channel volume's step at or below the gain, so that the sound never plays louder than asked.
+void ApplyChannelVolume(int slot, const Sound& sound) {
+    const float gain = sound.gain.load(std::memory_order_relaxed);
+    Mix_Volume(slot, sound.levelByChannelVolume ? static_cast<int>(std::floor(gain * MIX_MAX_VOLUME))
+                                                : MIX_MAX_VOLUME);
 }
 
 } // namespace
@@ -98,6 +114,7 @@ bool CreateSoundFromWave(int slot, const unsigned char* wave, std::size_t size) 
 void SetSoundLevel(int slot, int level) {
     if (Sound* sound = SoundIn(slot)) {
         sound->gain.store(static_cast<float>(std::pow(10.0, SoundLevelHundredthsDb(level) / 2000.0)));
+        ApplyChannelVolume(slot, *sound);
     }
 }
 
@@ -110,7 +127,8 @@ void StartSoundPlayback(int slot, SoundPlayback playback) {
     // mixer drops a channel's effects whenever the channel stops.
     Mix_HaltChannel(slot);
     Mix_UnregisterAllEffects(slot);
-    Mix_RegisterEffect(slot, ApplyGain, nullptr, sound);
+    sound->levelByChannelVolume = !AttachGain(slot, *sound);
+    ApplyChannelVolume(slot, *sound);
     Mix_PlayChannel(slot, sound->chunk.get(), playback == SoundPlayback::Looped ? -1 : 0);
 }
 
@@ -123,4 +141,18 @@ void CloseSoundOutput() {
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     deviceOpen = false;
+}
+
+bool IsSoundPlaying(int slot) {
+    return deviceOpen && Mix_Playing(slot) != 0;
+}
+
+void StopAllSounds() {
+    if (deviceOpen) {
+        Mix_HaltChannel(-1);
+    }
+}
+
+void FailSoundLevelAttachmentForTesting(bool fail) {
+    levelAttachmentFails = fail;
 }

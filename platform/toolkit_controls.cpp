@@ -5,7 +5,6 @@
 #include "platform/ui_text.h"
 
 #include <QApplication>
-#include <QGroupBox>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -118,7 +117,7 @@ bool CreateGroupFrame(int number, int x, int y, int width, int height, const std
     if (parent == nullptr) {
         return false;
     }
-    auto* frame = new QGroupBox(ToUiText(title), parent);
+    auto* frame = new GroupFrame(ToUiText(title), parent);
     frame->setFocusPolicy(Qt::NoFocus);
     ApplyDefaultFont(*frame);
     return RegisterControl(number, frame, x, y, width, height);

@@ -3,9 +3,7 @@
 #include "platform/toolkit_widgets.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QMouseEvent>
-#include <QObject>
 
 ToolkitState& Toolkit() {
     static ToolkitState state;
@@ -43,52 +41,6 @@ int CodeOfInput(const QEvent& event) {
     }
 }
 
-struct InputIdentity {
-    QEvent::Type type = QEvent::None;
-    quint64 timestamp = 0;
-    qint64 value = 0;
-    bool operator==(const InputIdentity&) const = default;
-};
-
-qint64 IdentifyingValue(const QEvent& event) {
-    if (event.type() == QEvent::KeyPress) {
-        return static_cast<const QKeyEvent&>(event).key();
-    }
-    const QPointF global = static_cast<const QMouseEvent&>(event).globalPosition();
-    return (static_cast<qint64>(global.x()) << 32) ^ static_cast<qint64>(global.y());
-}
-
-// Reports key presses and mouse presses on the program's windows as events of their own. An
-// input event travels up from a child to its parents; it is reported once, at its first stop.
-class InputEventFilter final : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        const int code = CodeOfInput(*event);
-        if (code == 0 || !watched->isWidgetType()) {
-            return false;
-        }
-        // A parent is handed a copy of the event the child ignored, so the copy is told apart
-        // by what it says, not by where it lives.
-        const auto* input = static_cast<const QInputEvent*>(event);
-        const InputIdentity identity{event->type(), input->timestamp(), IdentifyingValue(*event)};
-        if (identity == lastInput_) {
-            return false;
-        }
-        lastInput_ = identity;
-        if (PlatformWindow* window = WindowOf(static_cast<QWidget*>(watched)); IsOpen(window)) {
-            window->noteUserInput();
-            PushWindowEvent(code, window);
-        }
-        return false;
-    }
-
-private:
-    InputIdentity lastInput_;
-};
-
 } // namespace
 
 void PushWindowEvent(int code, PlatformWindow* window, int control) {
@@ -102,8 +54,15 @@ void PushControlEvent(QWidget* control, int number) {
     }
 }
 
-void InstallInputEventFilter() {
-    qApp->installEventFilter(new InputEventFilter(qApp));
+void ReportUserInput(QObject& receiver, const QEvent& event) {
+    const int code = CodeOfInput(event);
+    if (code == 0 || !receiver.isWidgetType()) {
+        return;
+    }
+    if (PlatformWindow* window = WindowOf(static_cast<QWidget*>(&receiver)); IsOpen(window)) {
+        window->noteUserInput();
+        PushWindowEvent(code, window);
+    }
 }
 
 void WaitForUserInput() {

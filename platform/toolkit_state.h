@@ -40,6 +40,7 @@ void PushControlEvent(QWidget* control, int number);
 // Runs the idle handler if one is installed, else blocks until the window system has events.
 void WaitForUserInput();
 
-// Installs the filter that turns user input on the program's windows into events.
-void InstallInputEventFilter();
+// Turns user input on the program's windows into events. Called once per delivery: a parent that
+// is handed the input its child ignored is not told again.
+void ReportUserInput(QObject& receiver, const QEvent& event);
 void RemoveAllWindowsAndControls();

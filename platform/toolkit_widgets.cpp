@@ -6,15 +6,20 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTextLayout>
+#include <qdrawutil.h>
 
 namespace {
 
 // Text and pictures stay this far inside a button's edge.
 constexpr int BUTTON_FACE_INSET = 2;
 constexpr int BUTTON_TEXT_MARGIN = 4;
+// A group frame's title stands this far from its left edge, with this gap in the line either side.
+constexpr int GROUP_TITLE_INDENT = 6;
+constexpr int GROUP_TITLE_GAP = 2;
 
 void DrawButtonBevel(QAbstractButton& button, QStylePainter& painter) {
     QStyleOptionButton option;
@@ -114,6 +119,20 @@ void TextLabel::paintEvent(QPaintEvent* event) {
         }
         line.draw(&painter, area.topLeft());
     }
+}
+
+void GroupFrame::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    const QRect titleArea(GROUP_TITLE_INDENT, 0, metrics.horizontalAdvance(title()) + 2 * GROUP_TITLE_GAP,
+                          metrics.height());
+    if (!title().isEmpty()) {
+        painter.setClipRegion(QRegion(rect()).subtracted(titleArea));
+    }
+    qDrawShadeRect(&painter, rect().adjusted(0, metrics.height() / 2, 0, 0), palette(), true);
+    painter.setClipping(false);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(titleArea, Qt::AlignCenter, title());
 }
 
 PictureControl::PictureControl(int number, QWidget* parent) : QLabel(parent), number_(number) {}

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
 #include <QWidget>
@@ -61,6 +62,16 @@ private:
     QString text_;
     bool centred_;
     bool editLayout_;
+};
+
+// A group box as the classic desktop draws it: an etched border whose top line the title
+// interrupts, with nothing filled in.
+class GroupFrame final : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A picture at its own size; every click of either mouse button is the control's event.

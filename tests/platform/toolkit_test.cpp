@@ -323,6 +323,19 @@ TEST_F(ToolkitTest, ClicksOnLabelsFramesAndEmptyAreaAreOtherEvents) {
     }
 }
 
+TEST_F(ToolkitTest, GroupFrameIsAnEtchedLineWithItsTitleOnTheTopLine) {
+    CreateGroupFrame(4, 20, 20, 200, 150, "Gruppe");
+    QWidget* window = FindWindowWidget(SCREEN);
+    const QImage shot = window->grab().toImage();
+    const QRgb background = window->palette().color(QPalette::Window).rgb();
+    const int topLine = 20 + QFontMetrics(FindControlWidget(4)->font()).height() / 2;
+    EXPECT_EQ(shot.pixel(120, 100), background) << "nothing is filled in";
+    EXPECT_NE(shot.pixel(200, topLine), background) << "the top line runs right of the title";
+    EXPECT_NE(shot.pixel(20, 100), background) << "the left line";
+    EXPECT_EQ(ControlGeometry(4), QRect(20, 20, 200, 150));
+    EXPECT_EQ(ControlText(4), QStringLiteral("Gruppe"));
+}
+
 TEST_F(ToolkitTest, CloseBoxOnlyReportsAndTheWindowStaysOpen) {
     CreatePushButton(5, 10, 10, 100, 30, "A");
     DrainEvents();

@@ -7,12 +7,12 @@
 #include "platform/pictures.h"
 #include "platform/qt_handles.h"
 #include "platform/sound_output.h"
+#include "platform/sound_testing.h"
 #include "platform/toolkit_testing.h"
 #include "tests/support/control_inspection.h"
 #include "tests/support/scripted_user.h"
 
 #include <QPointer>
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 // The screens on their real tables, pictures, fonts and sounds, as start-up leaves them.
@@ -32,6 +32,6 @@ protected:
         return ControlFont(control).pixelSize() == 11 && !ControlFont(control).bold();
     }
     // Which feedback clip is playing; the previous ones are stopped first by SilenceClips.
-    static bool Playing(int sound) { return Mix_Playing(sound) != 0; }
-    static void SilenceClips() { Mix_HaltChannel(-1); }
+    static bool Playing(int sound) { return IsSoundPlaying(sound); }
+    static void SilenceClips() { StopAllSounds(); }
 };
