@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages needed to build, run and test the trainer, if any is missing.
+# Installs the Debian 12 packages needed to build, run and test the trainer, if any is missing
+# (appstream validates the desktop metadata in the tests).
 set -euo pipefail
 
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-svg-dev libsdl2-mixer-dev libjpeg62-turbo-dev libtomlplusplus-dev
     fonts-liberation
-    libgtest-dev libbenchmark-dev
+    libgtest-dev libbenchmark-dev appstream
 )
 
 missing=()
