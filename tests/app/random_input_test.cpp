@@ -9,14 +9,10 @@
 #include "platform/sound_output.h"
 #include "platform/toolkit.h"
 #include "platform/toolkit_testing.h"
-#include "screen/screen_codes.h"
+#include "tests/support/random_user.h"
 #include "tests/support/scripted_user.h"
-#include "tests/support/user_input.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QMessageBox>
-#include <QTest>
 #include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -34,62 +30,6 @@ int ActionCount() {
     const char* setting = std::getenv("KELLVARN_RANDOM_ACTIONS");
     return setting != nullptr && std::atoi(setting) > 0 ? std::atoi(setting) : DEFAULT_ACTION_COUNT;
 }
-// Every code the main menu can leave, and two that no button leaves.
-const std::vector<int> SCREEN_CODES{SCREEN_QUESTION_BROWSER_BASE + 1,
-                                    SCREEN_QUESTION_BROWSER_BASE + 2,
-                                    SCREEN_QUESTION_BROWSER_BASE + 3,
-                                    SCREEN_QUESTION_BROWSER_BASE + 4,
-                                    SCREEN_QUESTION_BROWSER_BASE + 5,
-                                    SCREEN_QUESTION_BROWSER_BASE + 6,
-                                    SCREEN_QUESTION_TRAINER_BASE + 1,
-                                    SCREEN_QUESTION_TRAINER_BASE + 2,
-                                    SCREEN_QUESTION_TRAINER_BASE + 3,
-                                    SCREEN_QUESTION_TRAINER_BASE + 4,
-                                    SCREEN_QUESTION_TRAINER_BASE + 5,
-                                    SCREEN_QUESTION_TRAINER_BASE + 6,
-                                    SCREEN_SPECIES_BROWSER,
-                                    SCREEN_SPECIES_TRAINER,
-                                    SCREEN_SPECIES_EXAM,
-                                    SCREEN_TACKLE_BROWSER,
-                                    SCREEN_TACKLE_TRAINER,
-                                    SCREEN_TACKLE_EXAM,
-                                    SCREEN_THEORY_EXAM,
-                                    SCREEN_RETAILER_PAGE,
-                                    SCREEN_OPTIONS,
-                                    SCREEN_MAIN_MENU,
-                                    0,
-                                    -5};
-const Qt::Key KEYS[] = {Qt::Key_Tab,    Qt::Key_Space, Qt::Key_Return,
-                        Qt::Key_Escape, Qt::Key_Left,  Qt::Key_Down};
-
-void RandomAction(std::mt19937& random) {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        QTest::mouseClick(box->buttons().front(), Qt::LeftButton);
-        return;
-    }
-    std::vector<int> controls;
-    for (int number = 1; number <= 99; ++number) {
-        if (FindControlWidget(number) != nullptr) {
-            controls.push_back(number);
-        }
-    }
-    const int choice = std::uniform_int_distribution<int>(0, 9)(random);
-    if (choice < 6 && !controls.empty()) {
-        const int control =
-            controls[std::uniform_int_distribution<std::size_t>(0, controls.size() - 1)(random)];
-        ClickWidget(FindControlWidget(control), choice == 0 ? Qt::RightButton : Qt::LeftButton, choice == 1);
-    } else if (choice < 8 &&
-               (QApplication::focusWidget() != nullptr || QApplication::activeWindow() != nullptr)) {
-        const Qt::Key key = KEYS[std::uniform_int_distribution<std::size_t>(0, std::size(KEYS) - 1)(random)];
-        PressKey(key, choice == 7 ? Qt::ShiftModifier : Qt::NoModifier);
-    } else if (choice == 8 && FindWindowWidget(1) != nullptr) {
-        ClickWidgetAt(FindWindowWidget(1), QPoint(std::uniform_int_distribution<int>(0, 799)(random),
-                                                  std::uniform_int_distribution<int>(0, 599)(random)));
-    } else {
-        ClickWidget(FindControlWidget(0));
-    }
-}
-
 TEST(RandomInput, EveryScreenEndsAndLeavesNothingBehind) {
     ASSERT_TRUE(PrepareScreens());
     OpenTopLevelWindow(0, 0, 0, 800, 800, WINDOW_BORDERLESS, "Hintergrund");
@@ -101,8 +41,8 @@ TEST(RandomInput, EveryScreenEndsAndLeavesNothingBehind) {
     const qsizetype widgetsBefore = QApplication::allWidgets().size();
     int performed = 0;
     for (int visit = 0; performed < wanted; ++visit) {
-        const int code =
-            SCREEN_CODES[std::uniform_int_distribution<std::size_t>(0, SCREEN_CODES.size() - 1)(random)];
+        const int code = ALL_SCREEN_CODES[std::uniform_int_distribution<std::size_t>(
+            0, ALL_SCREEN_CODES.size() - 1)(random)];
         {
             ScriptedUser user;
             for (int action = 0; action < std::min(ACTIONS_PER_VISIT, wanted - performed); ++action) {

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <random>
+#include <vector>
+
+// Every code the main menu can leave, and two that no button leaves.
+extern const std::vector<int> ALL_SCREEN_CODES;
+
+// One action of a user who does anything: clicks any control with either button, once or twice,
+// presses keys where the focus is, clicks anywhere in the window or beside it, and answers any
+// message box with its first button.
+void RandomAction(std::mt19937& random);
