@@ -15,7 +15,13 @@ if [ -n "${missing:-}" ]; then
 fi
 # A sanitizer build passes over what system libraries keep to the end, as under CTest.
 suppressions="LSAN_OPTIONS=suppressions=$PWD/tests/lsan-suppressions.txt"
-for tests in platform/kellvarn_platform_tests app/kellvarn_app_tests questions/kellvarn_questions_tests; do
+window_tests=(
+    platform/kellvarn_platform_tests
+    app/kellvarn_app_tests
+    questions/kellvarn_questions_tests
+    tackle/kellvarn_tackle_tests
+)
+for tests in "${window_tests[@]}"; do
     xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy "$suppressions" \
         "$build/tests/$tests"
 done
