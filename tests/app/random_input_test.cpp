@@ -32,9 +32,7 @@ int ActionCount() {
 }
 TEST(RandomInput, EveryScreenEndsAndLeavesNothingBehind) {
     ASSERT_TRUE(PrepareScreens());
-    OpenTopLevelWindow(0, 0, 0, 800, 800, WINDOW_BORDERLESS, "Hintergrund");
-    SetControlParentWindow(GetWindowHandle(0));
-    CreatePictureControl(0, 0, 0, 800, 800, GetPictureHandle(PICTURE_BACKGROUND));
+    OpenBackgroundWindowForTesting();
     SeedRandomGeneratorForTesting(99);
     std::mt19937 random(20261217);
     const int wanted = ActionCount();
@@ -43,18 +41,8 @@ TEST(RandomInput, EveryScreenEndsAndLeavesNothingBehind) {
     for (int visit = 0; performed < wanted; ++visit) {
         const int code = ALL_SCREEN_CODES[std::uniform_int_distribution<std::size_t>(
             0, ALL_SCREEN_CODES.size() - 1)(random)];
-        {
-            ScriptedUser user;
-            for (int action = 0; action < std::min(ACTIONS_PER_VISIT, wanted - performed); ++action) {
-                user.Then([&random, &performed] {
-                    ++performed;
-                    RandomAction(random);
-                });
-            }
-            user.ThenLeave();
-            RunScreen(SelectScreen(static_cast<std::int8_t>(code)));
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        performed +=
+            VisitScreenWithRandomInput(code, random, std::min(ACTIONS_PER_VISIT, wanted - performed));
         ASSERT_EQ(FindWindowWidget(1), nullptr) << "visit " << visit << ", screen " << code;
         ASSERT_EQ(CountControls(), 1)
             << "only the background picture stays; visit " << visit << ", screen " << code;

@@ -28,28 +28,16 @@ std::size_t HeapInUse() {
     return mallinfo2().uordblks;
 }
 
-void VisitScreen(int code, std::mt19937& random) {
-    {
-        ScriptedUser user;
-        for (int action = 0; action < ACTIONS_PER_VISIT; ++action) {
-            user.Then([&random] { RandomAction(random); });
-        }
-        user.ThenLeave();
-        RunScreen(SelectScreen(static_cast<std::int8_t>(code)));
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
 TEST(ScreenSoak, EveryScreenVisitedThousandsOfTimesLeavesTheHeapFlat) {
     ASSERT_TRUE(PrepareScreens());
-    OpenTopLevelWindow(0, 0, 0, 800, 800, WINDOW_BORDERLESS, "Hintergrund");
-    SetControlParentWindow(GetWindowHandle(0));
-    CreatePictureControl(0, 0, 0, 800, 800, GetPictureHandle(PICTURE_BACKGROUND));
+    OpenBackgroundWindowForTesting();
     SeedRandomGeneratorForTesting(7);
     std::mt19937 random(4711);
     const auto visitInTurn = [&random](int visit) {
-        VisitScreen(ALL_SCREEN_CODES[static_cast<std::size_t>(visit) % ALL_SCREEN_CODES.size()], random);
+        VisitScreenWithRandomInput(
+            ALL_SCREEN_CODES[static_cast<std::size_t>(visit) % ALL_SCREEN_CODES.size()], random,
+            ACTIONS_PER_VISIT);
+        QCoreApplication::processEvents();
     };
     for (int visit = 0; visit < WARM_UP_VISITS; ++visit) {
         visitInTurn(visit);

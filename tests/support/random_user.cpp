@@ -1,11 +1,17 @@
 #include "tests/support/random_user.h"
 
+#include "app/screen_dispatcher.h"
+#include "content/media_catalogue.h"
+#include "platform/pictures.h"
+#include "platform/toolkit.h"
 #include "platform/toolkit_testing.h"
 #include "screen/screen_codes.h"
+#include "tests/support/scripted_user.h"
 #include "tests/support/user_input.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QTest>
 #include <iterator>
@@ -67,4 +73,27 @@ void RandomAction(std::mt19937& random) {
     } else {
         ClickWidget(FindControlWidget(0));
     }
+}
+
+void OpenBackgroundWindowForTesting() {
+    OpenTopLevelWindow(0, 0, 0, 800, 800, WINDOW_BORDERLESS, "Hintergrund");
+    SetControlParentWindow(GetWindowHandle(0));
+    CreatePictureControl(0, 0, 0, 800, 800, GetPictureHandle(PICTURE_BACKGROUND));
+}
+
+int VisitScreenWithRandomInput(int code, std::mt19937& random, int actions) {
+    int taken = 0;
+    {
+        ScriptedUser user;
+        for (int action = 0; action < actions; ++action) {
+            user.Then([&random, &taken] {
+                ++taken;
+                RandomAction(random);
+            });
+        }
+        user.ThenLeave();
+        RunScreen(SelectScreen(static_cast<std::int8_t>(code)));
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return taken;
 }
