@@ -1,3 +1,4 @@
+#include "app/main_menu.h"
 #include "questions/question_browser.h"
 #include "screen/screen_codes.h"
 #include "screen/screen_state.h"
@@ -122,6 +123,23 @@ TEST_F(QuestionBrowserTest, AClickOnAMarkRedrawsAClickOnALabelDoesNothing) {
         })
         .Click(99);
     ShowQuestionBrowser(AREA);
+}
+
+// "Programm beenden" stands where "Zurück zum Hauptmenu" stood: the second press of a quick
+// double-click on the back button must not end the program.
+TEST_F(QuestionBrowserTest, DoubleClickOnBackLeavesTheProgramAtTheMainMenu) {
+    ScriptedUser user;
+    user.DoubleClickAcrossWaits(99)
+        .Then([] {
+            ASSERT_NE(FindWindowWidget(1), nullptr);
+            EXPECT_EQ(FindWindowWidget(1)->windowTitle().toStdString(),
+                      "Hauptmenu Kellvarn für Nordrhein Westfalen");
+        })
+        .Click(SCREEN_QUESTION_BROWSER_BASE + AREA);
+    ShowQuestionBrowser(AREA);
+    ASSERT_EQ(ScreenCode, SCREEN_MAIN_MENU);
+    ShowMainMenu();
+    EXPECT_EQ(ScreenCode, SCREEN_QUESTION_BROWSER_BASE + AREA);
 }
 
 } // namespace

@@ -169,4 +169,19 @@ TEST_F(TheoryExamTest, OptionsAnswersWithANoticeAnyNumberOfTimes) {
     EXPECT_EQ(ScreenCode, SCREEN_MAIN_MENU);
 }
 
+// The second press of a quick double-click on the hand-in button lands on the result page's back
+// button, which stands at the same place: it must not leave the result unseen.
+TEST_F(TheoryExamTest, DoubleClickOnHandInLeavesTheResultShown) {
+    ScriptedUser user;
+    user.DoubleClickAcrossWaits(99)
+        .Then([] {
+            ASSERT_NE(FindWindowWidget(1), nullptr);
+            EXPECT_EQ(FindWindowWidget(1)->windowTitle().toStdString(),
+                      "Theoretische Prüfung - Prüfungsergebnis");
+        })
+        .Click(99);
+    RunTheoryExam();
+    EXPECT_EQ(ScreenCode, SCREEN_MAIN_MENU);
+}
+
 } // namespace

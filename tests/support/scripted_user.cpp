@@ -11,6 +11,7 @@
 #include <QTest>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -18,6 +19,8 @@ namespace {
 // that the screen under test can end; a program that never ends is given up.
 constexpr int CLOSE_ATTEMPTS_AFTER_SCRIPT = 20;
 constexpr int SCREEN_WINDOW = 1;
+// Half the time between the two presses of a quick double-click.
+constexpr int DOUBLE_CLICK_HALF_GAP_MS = 60;
 
 int CodeOf(QMessageBox::StandardButton button) {
     switch (button) {
@@ -77,6 +80,22 @@ ScriptedUser& ScriptedUser::ClickAt(int control, QPoint point) {
 
 ScriptedUser& ScriptedUser::DoubleClick(int control) {
     actions_.push_back([control] { ClickWidget(FindControlWidget(control), Qt::LeftButton, true); });
+    return *this;
+}
+
+ScriptedUser& ScriptedUser::DoubleClickAcrossWaits(int control) {
+    auto at = std::make_shared<QPoint>();
+    actions_.push_back([this, control, at] {
+        QWidget* widget = FindControlWidget(control);
+        ASSERT_NE(widget, nullptr) << "control " << control << " does not exist";
+        *at = widget->mapToGlobal(widget->rect().center());
+        mouse_.Press(*at, 0);
+        mouse_.Release(*at, DOUBLE_CLICK_HALF_GAP_MS);
+    });
+    actions_.push_back([this, at] {
+        mouse_.Press(*at, DOUBLE_CLICK_HALF_GAP_MS);
+        mouse_.Release(*at, DOUBLE_CLICK_HALF_GAP_MS);
+    });
     return *this;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/user_input.h"
+
 #include <QPoint>
 #include <Qt>
 #include <deque>
@@ -20,6 +22,10 @@ public:
     ScriptedUser& Click(int control, Qt::MouseButton button = Qt::LeftButton);
     ScriptedUser& ClickAt(int control, QPoint point);
     ScriptedUser& DoubleClick(int control);
+    // A double-click as fast hands make it, with the program acting on the first click before the
+    // second comes: the first click on a control, then, at the program's next wait, the second
+    // press a moment later at the same place, on whatever window is there by then.
+    ScriptedUser& DoubleClickAcrossWaits(int control);
     // A click on a window's inner area at a point (empty area, label, frame ...).
     ScriptedUser& ClickWindow(int window, QPoint point);
     // A key pressed and released where the keyboard focus is.
@@ -49,6 +55,7 @@ public:
 private:
     void RunNextAction();
     std::deque<std::function<void()>> actions_;
+    TimedMouse mouse_;
     int idleCallsAfterScript_ = 0;
     bool leaveWhenDone_ = false;
 };

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -28,6 +29,31 @@ void ClickWidgetAt(QWidget* widget, QPoint inside, Qt::MouseButton button, bool 
 
 void ClickWidget(QWidget* widget, Qt::MouseButton button, bool twice) {
     ClickWidgetAt(widget, widget == nullptr ? QPoint() : widget->rect().center(), button, twice);
+}
+
+void TimedMouse::Press(QPoint global, int afterMs) {
+    Send(global, afterMs, true);
+}
+
+void TimedMouse::Release(QPoint global, int afterMs) {
+    Send(global, afterMs, false);
+}
+
+void TimedMouse::Send(QPoint global, int afterMs, bool press) {
+    QWidget* window = QApplication::topLevelAt(global);
+    ASSERT_NE(window, nullptr) << "no window lies under the mouse";
+    // Qt Test keeps a clock of its own: a press made after one of its clicks must not pair with
+    // that click, and its next click must not pair with ours.
+    if (QTest::lastMouseTimestamp != handedOverTime_) {
+        time_ = std::max(time_, QTest::lastMouseTimestamp + QTest::mouseDoubleClickInterval);
+    }
+    time_ += afterMs;
+    const QPoint local = window->windowHandle()->mapFromGlobal(global);
+    qt_handleMouseEvent(window->windowHandle(), local, global, press ? Qt::LeftButton : Qt::NoButton,
+                        Qt::LeftButton, press ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease,
+                        Qt::NoModifier, static_cast<ulong>(time_));
+    handedOverTime_ = QTest::lastMouseTimestamp = time_ + QTest::mouseDoubleClickInterval;
+    QCoreApplication::processEvents();
 }
 
 void ClickControl(int control, Qt::MouseButton button) {

@@ -10,5 +10,19 @@ void ClickWidget(QWidget* widget, Qt::MouseButton button = Qt::LeftButton, bool 
 void ClickWidgetAt(QWidget* widget, QPoint inside, Qt::MouseButton button = Qt::LeftButton,
                    bool twice = false);
 void ClickControl(int control, Qt::MouseButton button = Qt::LeftButton);
+// Mouse input with the window system's clock, which decides what is a double-click: each press or
+// release comes afterMs after the one before, at a point of the screen, to whatever window is
+// there by then.
+class TimedMouse {
+public:
+    void Press(QPoint global, int afterMs);
+    void Release(QPoint global, int afterMs);
+
+private:
+    void Send(QPoint global, int afterMs, bool press);
+    int time_ = 0;
+    int handedOverTime_ = -1;
+};
+
 // A key where a real keyboard would send it: the focus widget, else the active window.
 void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
