@@ -10,6 +10,8 @@
 #include "questions/theory_exam.h"
 #include "screen/screen_codes.h"
 #include "screen/screen_state.h"
+#include "tackle/tackle_exam.h"
+#include "tackle/tackle_trainer.h"
 
 ScreenSelection SelectScreen(std::int8_t code) {
     if (code > SCREEN_QUESTION_BROWSER_BASE && code <= SCREEN_QUESTION_BROWSER_BASE + SUBJECT_AREA_COUNT) {
@@ -53,13 +55,17 @@ void RunScreen(const ScreenSelection& selection) {
     case Screen::TheoryExam:
         RunTheoryExam();
         break;
+    case Screen::TackleTrainer:
+        ShowTackleTrainer();
+        break;
+    case Screen::TackleExam:
+        RunTackleExam();
+        break;
     // Screens still being built lead back to the menu.
     case Screen::SpeciesBrowser:
     case Screen::SpeciesTrainer:
     case Screen::SpeciesExam:
     case Screen::TackleBrowser:
-    case Screen::TackleTrainer:
-    case Screen::TackleExam:
     case Screen::RetailerPage:
     case Screen::Options:
     case Screen::MainMenu:
