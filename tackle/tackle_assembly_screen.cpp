@@ -23,6 +23,8 @@ constexpr int TASK_LABEL_FLAGS = LABEL_CENTRED | LABEL_EDIT_LAYOUT | LABEL_SUNKE
 constexpr int TACKLE_LIST_WIDTH = 300;
 constexpr int ACCESSORY_LIST_WIDTH = 170;
 constexpr int DROPPED_LIST_HEIGHT = 300;
+// The position at which AppendListItem adds an entry after the last one.
+constexpr int AT_LIST_END = -1;
 constexpr int ROW_PITCH = 40;
 // A label stands this much lower than its list, so that their texts line up.
 constexpr int LABEL_DROP = 5;
@@ -85,6 +87,14 @@ int RowY(int slot) {
     return column.topY + ROW_PITCH * (slot - column.firstSlot);
 }
 
+// The entries a slot's list offers, its empty entry included. The hook removal list leaves out its
+// last stored option.
+int SlotListEntryCount(int slot) {
+    const int offered = slot == static_cast<int>(TackleSlot::HookRemoval) ? HOOK_REMOVAL_OFFERED_OPTIONS
+                                                                          : SLOT_OPTION_COUNT[slot];
+    return offered + 1;
+}
+
 void CreateSlotChoiceList(int slot) {
     const SlotColumn& column = ColumnOf(slot);
     const int list = SlotListControl(slot);
@@ -92,7 +102,7 @@ void CreateSlotChoiceList(int slot) {
     // Element 1 of an option list is the empty entry, so entry k is option k.
     const std::vector<std::string>& options = TackleOptionList[static_cast<std::size_t>(slot)];
     for (int entry = 0; entry < SlotListEntryCount(slot); ++entry) {
-        AppendListItem(list, -1, options[static_cast<std::size_t>(entry + 1)]);
+        AppendListItem(list, AT_LIST_END, options[static_cast<std::size_t>(entry + 1)]);
     }
     SelectListEntry(list, OPTION_NONE);
 }
@@ -105,12 +115,6 @@ void CreateSlotLabels(const SlotColumn& column) {
 }
 
 } // namespace
-
-int SlotListEntryCount(int slot) {
-    const int offered = slot == static_cast<int>(TackleSlot::HookRemoval) ? HOOK_REMOVAL_OFFERED_OPTIONS
-                                                                          : SLOT_OPTION_COUNT[slot];
-    return offered + 1;
-}
 
 bool BuildTackleAssemblyScreen(const std::string& title) {
     const bool opened = OpenScreenWindow(title);

@@ -26,10 +26,6 @@ constexpr int SlotMarkerControl(int slot) {
     return SLOT_MARKER_CONTROL_BASE + slot;
 }
 
-// The entries a slot's list offers, its empty entry included. The hook removal list leaves out
-// its last stored option.
-int SlotListEntryCount(int slot);
-
 // Opens the screen window with the title and creates every control but the task label, the
 // markers and the buttons; every list shows its empty entry. False when the window could not be
 // opened: then no list is made either.
