@@ -11,6 +11,8 @@
 #include "screen/screen_codes.h"
 #include "screen/screen_state.h"
 #include "tackle/tackle_browser.h"
+#include "tackle/tackle_exam.h"
+#include "tackle/tackle_trainer.h"
 
 ScreenSelection SelectScreen(std::int8_t code) {
     if (code > SCREEN_QUESTION_BROWSER_BASE && code <= SCREEN_QUESTION_BROWSER_BASE + SUBJECT_AREA_COUNT) {
@@ -57,12 +59,16 @@ void RunScreen(const ScreenSelection& selection) {
     case Screen::TackleBrowser:
         ShowTackleBrowser();
         break;
+    case Screen::TackleTrainer:
+        ShowTackleTrainer();
+        break;
+    case Screen::TackleExam:
+        RunTackleExam();
+        break;
     // Screens still being built lead back to the menu.
     case Screen::SpeciesBrowser:
     case Screen::SpeciesTrainer:
     case Screen::SpeciesExam:
-    case Screen::TackleTrainer:
-    case Screen::TackleExam:
     case Screen::RetailerPage:
     case Screen::Options:
     case Screen::MainMenu:

@@ -3,6 +3,7 @@
 #include "platform/toolkit.h"
 #include "platform/toolkit_state.h"
 
+#include <QAbstractItemView>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -155,6 +156,10 @@ DropDownList::DropDownList(int number, QWidget* parent) : QComboBox(parent), num
 
 void DropDownList::showPopup() {
     PushControlEvent(this, number_);
+    // The dropped list grows wide enough for its widest entry; the closed box keeps its width.
+    QAbstractItemView& entries = *view();
+    const int scrollBar = count() > maxVisibleItems() ? style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
+    entries.setMinimumWidth(entries.sizeHintForColumn(0) + 2 * entries.frameWidth() + scrollBar);
     QComboBox::showPopup();
 }
 

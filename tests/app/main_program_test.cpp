@@ -84,7 +84,23 @@ TEST(WholeProgram, StartsShowsTheMenuAndEndsInOrderWithExitCodeZero) {
                     EXPECT_FALSE(FindWindowWidget(1)->windowIcon().isNull()) << "every window shows the icon";
                 })
                 .Click(28)
-                .Then([] { EXPECT_NE(FindControlWidget(99), nullptr) << "an unbuilt screen shows the menu"; })
+                .AnswerMessageBox(MESSAGE_BOX_OK)
+                .Then([] {
+                    EXPECT_EQ(FindWindowWidget(1)->windowTitle(),
+                              QString::fromUtf8("Angelgeräte zusammenstellen lernen"));
+                })
+                .Click(99)
+                .Then([] { EXPECT_NE(FindControlWidget(96), nullptr) << "back in the menu"; })
+                .Click(33)
+                .Then([] {
+                    EXPECT_EQ(FindWindowWidget(1)->windowTitle(),
+                              QString::fromUtf8("Prüfung Angelgeräte zusammenstellen"));
+                })
+                .Click(99)
+                .AnswerMessageBox(MESSAGE_BOX_OK)
+                .Click(99)
+                .AnswerMessageBox(MESSAGE_BOX_OK)
+                .Then([] { EXPECT_NE(FindControlWidget(96), nullptr) << "back in the menu"; })
                 .Click(13)
                 .Then([] {
                     EXPECT_EQ(

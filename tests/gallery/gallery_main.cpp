@@ -6,8 +6,10 @@
 #include "platform/toolkit_testing.h"
 #include "tests/gallery/gallery.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QPainter>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -18,7 +20,20 @@ QString outputDirectory;
 } // namespace
 
 void Save(const QString& name) {
-    FindWindowWidget(1)->grab().save(outputDirectory + '/' + name + ".png");
+    QWidget* window = FindWindowWidget(1);
+    QPixmap picture = window->grab();
+    // A dropped list is a window of its own; it is drawn where it stands over the screen window.
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        const QRect dropped(window->mapFromGlobal(popup->pos()), popup->size());
+        QPixmap both(picture.rect().united(dropped).size());
+        both.fill(Qt::white);
+        QPainter painter(&both);
+        painter.drawPixmap(0, 0, picture);
+        painter.drawPixmap(dropped.topLeft(), popup->grab());
+        painter.end();
+        picture = both;
+    }
+    picture.save(outputDirectory + '/' + name + ".png");
 }
 
 int main(int argc, char** argv) {
