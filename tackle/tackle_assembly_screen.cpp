@@ -8,12 +8,12 @@
 #include "platform/toolkit.h"
 #include "screen/screen_frame.h"
 #include "tackle/tackle_answer_key.h"
+#include "tackle/tackle_page_texts.h"
 
 #include <array>
 
 namespace {
 
-constexpr const char* TASK_PREFIX = "Aufgabe: ";
 constexpr int TASK_LABEL_X = 40;
 constexpr int TASK_LABEL_Y = 40;
 constexpr int TASK_LABEL_WIDTH = 720;
@@ -66,13 +66,11 @@ constexpr std::array<const char*, TACKLE_SLOT_COUNT + 1> SLOT_LABEL_TEXTS{
 };
 
 // The panel's text is given but never drawn: only its sunken border shows.
-constexpr const char* PANEL_TEXT = "Notwendiges Zubehör";
 constexpr int PANEL_X = 470;
 constexpr int PANEL_Y = 130;
 constexpr int PANEL_WIDTH = 292;
 constexpr int PANEL_HEIGHT = 340;
 
-constexpr const char* ORDER_NOTE_TEXT = "Reihenfolge beachten (sehr wichtig)";
 constexpr int ORDER_NOTE_X = 560;
 constexpr int ORDER_NOTE_Y = 410;
 constexpr int ORDER_NOTE_WIDTH = 170;
@@ -124,8 +122,8 @@ bool BuildTackleAssemblyScreen(const std::string& title) {
         }
     }
     CreateSlotLabels(TACKLE_COLUMN);
-    CreateSunkenFrame(CONTROL_ACCESSORY_PANEL, PANEL_X, PANEL_Y, PANEL_WIDTH, PANEL_HEIGHT, PANEL_TEXT,
-                      FRAME_SUNKEN);
+    CreateSunkenFrame(CONTROL_ACCESSORY_PANEL, PANEL_X, PANEL_Y, PANEL_WIDTH, PANEL_HEIGHT,
+                      ACCESSORY_PANEL_TEXT, FRAME_SUNKEN);
     CreateSlotLabels(ACCESSORY_COLUMN);
     CreateTextLabel(CONTROL_ORDER_NOTE, ORDER_NOTE_X, ORDER_NOTE_Y, ORDER_NOTE_WIDTH, ORDER_NOTE_HEIGHT,
                     ORDER_NOTE_TEXT);

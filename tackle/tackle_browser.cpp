@@ -10,6 +10,7 @@
 #include "screen/screen_frame.h"
 #include "screen/screen_state.h"
 #include "tackle/tackle_answer_key.h"
+#include "tackle/tackle_page_texts.h"
 
 #include <array>
 #include <string>
@@ -17,14 +18,9 @@
 namespace {
 
 constexpr const char* BROWSER_TITLE = "Angelgeräte zusammenstellen";
-constexpr const char* TASK_PREFIX = "Aufgabe: ";
-constexpr const char* ACCESSORY_PANEL_TEXT = "Notwendiges Zubehör";
-constexpr const char* ORDER_NOTE_TEXT = "Reihenfolge beachten (sehr wichtig)";
 
 constexpr int CONTROL_TASK = 11;
 constexpr int CONTROL_ROW_BASE = 11; // the row of slot s is control 11 + s
-constexpr int CONTROL_PREVIOUS_TASK = 30;
-constexpr int CONTROL_NEXT_TASK = 31;
 constexpr int CONTROL_ACCESSORY_PANEL = 33;
 constexpr int CONTROL_ORDER_NOTE = 34;
 
@@ -89,8 +85,7 @@ void CreateBrowserPage(int task) {
     }
     CreateTextLabel(CONTROL_ORDER_NOTE, ORDER_NOTE_BOX.x, ORDER_NOTE_BOX.y, ORDER_NOTE_BOX.width,
                     ORDER_NOTE_BOX.height, ORDER_NOTE_TEXT);
-    CreateBottomRow({CONTROL_PREVIOUS_TASK, "<== Vorherige Angel"}, {CONTROL_NEXT_TASK, "Nächste Angel ==>"},
-                    LEAVE_TEXT);
+    CreateBottomRow(PREVIOUS_TASK_BUTTON, NEXT_TASK_BUTTON, LEAVE_TEXT);
 }
 
 } // namespace
@@ -105,9 +100,9 @@ void ShowTackleBrowser() {
             SetControlParentWindow(GetCurrentWindowHandle());
             CreateBrowserPage(CurrentItem);
             AwaitCloseOrControl();
-            if (ScreenCode == CONTROL_PREVIOUS_TASK) {
+            if (ScreenCode == PREVIOUS_TASK_BUTTON.control) {
                 StepToPreviousItem(PagingEnds::Stop);
-            } else if (ScreenCode == CONTROL_NEXT_TASK) {
+            } else if (ScreenCode == NEXT_TASK_BUTTON.control) {
                 StepToNextItem(PagingEnds::Stop);
             }
         } while (LastEvent != EVENT_CLOSE && ScreenCode != CONTROL_LEAVE);

@@ -10,12 +10,11 @@
 #include "screen/screen_frame.h"
 #include "screen/screen_state.h"
 #include "tackle/tackle_assembly_screen.h"
+#include "tackle/tackle_page_texts.h"
 
 namespace {
 
 constexpr const char* TRAINER_TITLE = "Angelgeräte zusammenstellen lernen";
-constexpr BottomRowButton PREVIOUS_TASK_BUTTON{30, "<== Vorherige Angel"};
-constexpr BottomRowButton NEXT_TASK_BUTTON{31, "Nächste Angel ==>"};
 
 constexpr const char* ORDER_NOTICE_CAPTION = "Prüfungsrelevanz (2 Punkte)";
 constexpr const char* ORDER_NOTICE_TEXT = "Die Reihenfolge der Ablage des Zubehörs immer beachten:\r"
