@@ -3,6 +3,7 @@
 #include "platform/toolkit.h"
 #include "platform/toolkit_state.h"
 
+#include <QAbstractItemView>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -136,6 +137,10 @@ DropDownList::DropDownList(int number, QWidget* parent) : QComboBox(parent), num
 
 void DropDownList::showPopup() {
     PushControlEvent(this, number_);
+    // Entries wider than the closed box are shown whole: the dropped list grows, the box does not.
+    QAbstractItemView* entries = view();
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, entries);
+    entries->setMinimumWidth(entries->sizeHintForColumn(0) + scrollBar + 2 * entries->frameWidth());
     QComboBox::showPopup();
 }
 
