@@ -10,6 +10,9 @@
 #include "questions/theory_exam.h"
 #include "screen/screen_codes.h"
 #include "screen/screen_state.h"
+#include "species/species_browser.h"
+#include "species/species_exam.h"
+#include "species/species_trainer.h"
 
 ScreenSelection SelectScreen(std::int8_t code) {
     if (code > SCREEN_QUESTION_BROWSER_BASE && code <= SCREEN_QUESTION_BROWSER_BASE + SUBJECT_AREA_COUNT) {
@@ -53,10 +56,16 @@ void RunScreen(const ScreenSelection& selection) {
     case Screen::TheoryExam:
         RunTheoryExam();
         break;
-    // Screens still being built lead back to the menu.
     case Screen::SpeciesBrowser:
+        ShowSpeciesBrowser();
+        break;
     case Screen::SpeciesTrainer:
+        ShowSpeciesTrainer();
+        break;
     case Screen::SpeciesExam:
+        RunSpeciesExam();
+        break;
+    // Screens still being built lead back to the menu.
     case Screen::TackleBrowser:
     case Screen::TackleTrainer:
     case Screen::TackleExam:
