@@ -10,6 +10,7 @@ done
 if [ -n "${missing:-}" ]; then
     apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
 fi
-for tests in platform/kellvarn_platform_tests app/kellvarn_app_tests questions/kellvarn_questions_tests; do
+for tests in platform/kellvarn_platform_tests app/kellvarn_app_tests questions/kellvarn_questions_tests \
+    species/kellvarn_species_tests; do
     xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy "build/tests/$tests"
 done
