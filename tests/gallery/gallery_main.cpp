@@ -6,8 +6,11 @@
 #include "platform/toolkit_testing.h"
 #include "tests/gallery/gallery.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QPainter>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -19,6 +22,17 @@ QString outputDirectory;
 
 void Save(const QString& name) {
     FindWindowWidget(1)->grab().save(outputDirectory + '/' + name + ".png");
+}
+
+void SaveWithDroppedList(const QString& name, int list) {
+    QWidget* window = FindWindowWidget(1);
+    // The dropped list is a window of its own, which a picture of the screen window leaves out.
+    QWidget* dropped = qobject_cast<QComboBox*>(FindControlWidget(list))->view()->window();
+    QPixmap picture = window->grab();
+    QPainter painter(&picture);
+    painter.drawPixmap(window->mapFromGlobal(dropped->mapToGlobal(QPoint(0, 0))), dropped->grab());
+    painter.end();
+    picture.save(outputDirectory + '/' + name + ".png");
 }
 
 int main(int argc, char** argv) {
