@@ -54,12 +54,20 @@ TEST_F(SpeciesBrowserTest, StartsAtTheFirstSpeciesWithItsLayout) {
 
 TEST_F(SpeciesBrowserTest, WrapsAroundBothWaysAndComesBackAfterAFullRound) {
     ScriptedUser user;
+    int controls = 0;
     user.Click(15).Then([] { ExpectSpecies(44); }).Click(16).Then([] { ExpectSpecies(1); });
-    user.Click(16).Then([] { ExpectSpecies(2); });
+    user.Click(16).Then([&] {
+        ExpectSpecies(2);
+        controls = CountControls();
+    });
     for (int press = 0; press < 44; ++press) {
         user.Click(16);
     }
-    user.Then([] { ExpectSpecies(2); }).CloseWindow(1);
+    user.Then([&] {
+            ExpectSpecies(2);
+            EXPECT_EQ(CountControls(), controls) << "every pass replaces the controls of the one before";
+        })
+        .CloseWindow(1);
     ShowSpeciesBrowser();
     EXPECT_EQ(ScreenCode, SCREEN_MAIN_MENU);
     EXPECT_EQ(FindWindowWidget(1), nullptr);
