@@ -43,7 +43,7 @@ void ShowSpeciesTrainer() {
     ScreenCode = 0;
     CurrentItem = DrawStartItem(ItemCount);
     FirstPassDone = false;
-    // The wait ends at once while it is set.
+    // AwaitPassEvent would end at once on one left set by an earlier screen.
     LeaveRequested = false;
     if (OpenScreenWindow(TRAINER_TITLE)) {
         CreateSpeciesChoiceList();
