@@ -10,6 +10,9 @@
 #include "questions/theory_exam.h"
 #include "screen/screen_codes.h"
 #include "screen/screen_state.h"
+#include "species/species_browser.h"
+#include "species/species_exam.h"
+#include "species/species_trainer.h"
 #include "tackle/tackle_browser.h"
 #include "tackle/tackle_exam.h"
 #include "tackle/tackle_trainer.h"
@@ -56,6 +59,15 @@ void RunScreen(const ScreenSelection& selection) {
     case Screen::TheoryExam:
         RunTheoryExam();
         break;
+    case Screen::SpeciesBrowser:
+        ShowSpeciesBrowser();
+        break;
+    case Screen::SpeciesTrainer:
+        ShowSpeciesTrainer();
+        break;
+    case Screen::SpeciesExam:
+        RunSpeciesExam();
+        break;
     case Screen::TackleBrowser:
         ShowTackleBrowser();
         break;
@@ -66,9 +78,6 @@ void RunScreen(const ScreenSelection& selection) {
         RunTackleExam();
         break;
     // Screens still being built lead back to the menu.
-    case Screen::SpeciesBrowser:
-    case Screen::SpeciesTrainer:
-    case Screen::SpeciesExam:
     case Screen::RetailerPage:
     case Screen::Options:
     case Screen::MainMenu:

@@ -60,15 +60,17 @@ void DecodeEmbeddedPictures() {
 }
 
 void LoadSpeciesPicture() {
-    const int species = RequestedSpecies;
+    if (const EmbeddedBlob* jpeg = SpeciesPictureOf(RequestedSpecies)) {
+        DecodePictureFromMemory(PICTURE_CURRENT_SPECIES, jpeg->data, jpeg->size);
+    }
+}
+
+const EmbeddedBlob* SpeciesPictureOf(int species) {
     if (species < 1 || species > SPECIES_COUNT || static_cast<std::size_t>(species) >= SpeciesTable.size()) {
-        return;
+        return nullptr;
     }
     const int picture = PictureNumberOf(SpeciesTable[static_cast<std::size_t>(species)][FIELD_PICTURE_FILE]);
-    if (picture != 0) {
-        const EmbeddedBlob& jpeg = EMBEDDED_SPECIES_PICTURES[picture - 1];
-        DecodePictureFromMemory(PICTURE_CURRENT_SPECIES, jpeg.data, jpeg.size);
-    }
+    return picture == 0 ? nullptr : &EMBEDDED_SPECIES_PICTURES[picture - 1];
 }
 
 void CreateEmbeddedSounds() {

@@ -38,6 +38,9 @@ void DecodeEmbeddedPictures();
 // Decodes the picture of species RequestedSpecies into PICTURE_CURRENT_SPECIES, anew on every
 // call; a value that is no species number changes nothing.
 void LoadSpeciesPicture();
+// The built-in JPEG picture that a species' record names; null for no species or no such picture.
+struct EmbeddedBlob;
+const EmbeddedBlob* SpeciesPictureOf(int species);
 // Makes the three built-in sounds; a sound that cannot be made leaves its slot empty.
 void CreateEmbeddedSounds();
 // Plays the right-answer clip for FEEDBACK_RIGHT, the wrong-answer clip for FEEDBACK_WRONG, once

@@ -19,6 +19,7 @@ window_tests=(
     platform/kellvarn_platform_tests
     app/kellvarn_app_tests
     questions/kellvarn_questions_tests
+    species/kellvarn_species_tests
     tackle/kellvarn_tackle_tests
 )
 for tests in "${window_tests[@]}"; do

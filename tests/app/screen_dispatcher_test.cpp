@@ -1,5 +1,9 @@
 #include "app/screen_dispatcher.h"
+#include "app/startup_steps.h"
+#include "platform/toolkit_testing.h"
 #include "screen/screen_codes.h"
+#include "screen/screen_state.h"
+#include "tests/support/scripted_user.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +60,21 @@ TEST(ScreenDispatcher, TheCodesAreTheMenuButtonsOfTheirScreens) {
     EXPECT_EQ(SCREEN_OPTIONS, 97);
     EXPECT_EQ(SCREEN_MAIN_MENU, 98);
     EXPECT_EQ(SCREEN_EXIT, 99);
+}
+
+TEST(ScreenDispatcher, SpeciesCodesRunTheSpeciesScreens) {
+    ASSERT_TRUE(PrepareScreens());
+    const std::pair<std::int8_t, const char*> screens[] = {
+        {SCREEN_SPECIES_BROWSER, "Artenkenntnis"},
+        {SCREEN_SPECIES_TRAINER, "Artenkenntnis lernen"},
+        {SCREEN_SPECIES_EXAM, "Prüfung Artenkenntnis"},
+    };
+    for (const auto& [code, title] : screens) {
+        ScriptedUser user;
+        user.Then([title] { EXPECT_EQ(FindWindowWidget(1)->windowTitle().toStdString(), title); }).Click(99);
+        RunScreen(SelectScreen(code));
+        EXPECT_EQ(ScreenCode, SCREEN_MAIN_MENU) << "code " << int{code};
+    }
 }
 
 } // namespace

@@ -19,7 +19,7 @@ namespace {
 
 // The first visits fill the toolkit's caches of glyphs and text layouts with what the screens show;
 // those stop growing once every text has been drawn.
-constexpr int WARM_UP_VISITS = 1000;
+constexpr int WARM_UP_VISITS = 3000;
 constexpr int VISITS = 2000;
 constexpr int ACTIONS_PER_VISIT = 8;
 constexpr std::size_t HEAP_ALLOWANCE_BYTES = 1024 * 1024;

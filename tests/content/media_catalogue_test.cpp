@@ -119,6 +119,8 @@ TEST(MediaCatalogue, ASpeciesShowsThePictureItsFileNames) {
     RequestedSpecies = 1;
     LoadSpeciesPicture();
     EXPECT_EQ(ImageOfSlot(PICTURE_CURRENT_SPECIES), ImageOfSlot(60)) << "species 1 shows fisch09.jpg";
+    EXPECT_EQ(SpeciesPictureOf(1), &EMBEDDED_SPECIES_PICTURES[8]);
+    EXPECT_EQ(SpeciesPictureOf(44), &EMBEDDED_SPECIES_PICTURES[38]) << "fisch39.jpg";
 
     // Every call decodes anew: a picture resized in the slot comes back at its own size.
     ScalePicture(PICTURE_CURRENT_SPECIES, 10, 10);
@@ -137,6 +139,7 @@ TEST(MediaCatalogue, NoSpeciesNumberLeavesTheSpeciesPictureAsItWas) {
         RequestedSpecies = static_cast<std::int8_t>(value);
         LoadSpeciesPicture();
         EXPECT_EQ(ImageOfSlot(PICTURE_CURRENT_SPECIES), shown) << value;
+        EXPECT_EQ(SpeciesPictureOf(value), nullptr) << value;
     }
 }
 

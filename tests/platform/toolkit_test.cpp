@@ -245,6 +245,22 @@ TEST_F(ToolkitTest, DropDownListReportsEveryNotificationWithOrWithoutAChange) {
     EXPECT_EQ(ControlText(8), QStringLiteral("Aal"));
 }
 
+TEST_F(ToolkitTest, DroppedListShowsEntriesWiderThanItsBoxWhole) {
+    CreateDropDownList(8, 10, 10, 80, 200);
+    const QString wide = QStringLiteral("Zwergstichling (Neunstachliger Stichling)  ");
+    for (int entry = 0; entry < 30; ++entry) {
+        AppendListItem(8, -1, entry == 12 ? wide.toStdString() : "Aal");
+    }
+    auto* list = qobject_cast<QComboBox*>(FindControlWidget(8));
+    ASSERT_NE(list, nullptr);
+    ClickControl(8);
+    QTRY_VERIFY(list->view()->isVisible());
+    EXPECT_GT(list->view()->viewport()->width(), list->view()->fontMetrics().horizontalAdvance(wide))
+        << "beside the scroll bar";
+    EXPECT_EQ(list->width(), 80) << "the closed box keeps its width";
+    list->hidePopup();
+}
+
 TEST_F(ToolkitTest, ListStartsWithoutChoiceAndKeepsEntriesInOrder) {
     CreateDropDownList(8, 10, 10, 150, 200);
     EXPECT_EQ(GetSelectedListEntry(8), -1);
