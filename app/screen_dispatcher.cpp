@@ -2,6 +2,7 @@
 
 #include "app/main_menu.h"
 #include "app/main_program.h"
+#include "app/options_screen.h"
 #include "content/content_layout.h"
 #include "content/media_catalogue.h"
 #include "platform/sound_output.h"
@@ -53,6 +54,9 @@ void RunScreen(const ScreenSelection& selection) {
     case Screen::TheoryExam:
         RunTheoryExam();
         break;
+    case Screen::Options:
+        ShowOptionsScreen();
+        break;
     // Screens still being built lead back to the menu.
     case Screen::SpeciesBrowser:
     case Screen::SpeciesTrainer:
@@ -61,7 +65,6 @@ void RunScreen(const ScreenSelection& selection) {
     case Screen::TackleTrainer:
     case Screen::TackleExam:
     case Screen::RetailerPage:
-    case Screen::Options:
     case Screen::MainMenu:
         ShowMainMenu();
         break;

@@ -10,6 +10,7 @@
 #include "platform/toolkit.h"
 #include "platform/toolkit_testing.h"
 #include "screen/screen_codes.h"
+#include "tests/support/link_catcher.h"
 #include "tests/support/scripted_user.h"
 #include "tests/support/user_input.h"
 
@@ -26,15 +27,30 @@ namespace {
 constexpr int VISITS = 200;
 constexpr int ACTIONS_PER_VISIT = 60;
 // Every code the main menu can leave, and two that no button leaves.
-const std::vector<int> SCREEN_CODES{
-    SCREEN_QUESTION_BROWSER_BASE + 1, SCREEN_QUESTION_BROWSER_BASE + 2, SCREEN_QUESTION_BROWSER_BASE + 3,
-    SCREEN_QUESTION_BROWSER_BASE + 4, SCREEN_QUESTION_BROWSER_BASE + 5, SCREEN_QUESTION_BROWSER_BASE + 6,
-    SCREEN_QUESTION_TRAINER_BASE + 1, SCREEN_QUESTION_TRAINER_BASE + 2, SCREEN_QUESTION_TRAINER_BASE + 3,
-    SCREEN_QUESTION_TRAINER_BASE + 4, SCREEN_QUESTION_TRAINER_BASE + 5, SCREEN_QUESTION_TRAINER_BASE + 6,
-    SCREEN_SPECIES_BROWSER,           SCREEN_SPECIES_TRAINER,           SCREEN_SPECIES_EXAM,
-    SCREEN_TACKLE_BROWSER,            SCREEN_TACKLE_TRAINER,            SCREEN_TACKLE_EXAM,
-    SCREEN_THEORY_EXAM,               SCREEN_RETAILER_PAGE,             SCREEN_OPTIONS,
-    SCREEN_MAIN_MENU,                 0,                                -5};
+const std::vector<int> SCREEN_CODES{SCREEN_QUESTION_BROWSER_BASE + 1,
+                                    SCREEN_QUESTION_BROWSER_BASE + 2,
+                                    SCREEN_QUESTION_BROWSER_BASE + 3,
+                                    SCREEN_QUESTION_BROWSER_BASE + 4,
+                                    SCREEN_QUESTION_BROWSER_BASE + 5,
+                                    SCREEN_QUESTION_BROWSER_BASE + 6,
+                                    SCREEN_QUESTION_TRAINER_BASE + 1,
+                                    SCREEN_QUESTION_TRAINER_BASE + 2,
+                                    SCREEN_QUESTION_TRAINER_BASE + 3,
+                                    SCREEN_QUESTION_TRAINER_BASE + 4,
+                                    SCREEN_QUESTION_TRAINER_BASE + 5,
+                                    SCREEN_QUESTION_TRAINER_BASE + 6,
+                                    SCREEN_SPECIES_BROWSER,
+                                    SCREEN_SPECIES_TRAINER,
+                                    SCREEN_SPECIES_EXAM,
+                                    SCREEN_TACKLE_BROWSER,
+                                    SCREEN_TACKLE_TRAINER,
+                                    SCREEN_TACKLE_EXAM,
+                                    SCREEN_THEORY_EXAM,
+                                    SCREEN_RETAILER_PAGE,
+                                    SCREEN_OPTIONS,
+                                    SCREEN_MAIN_MENU,
+                                    0,
+                                    -5};
 const Qt::Key KEYS[] = {Qt::Key_Tab,    Qt::Key_Space, Qt::Key_Return,
                         Qt::Key_Escape, Qt::Key_Left,  Qt::Key_Down};
 
@@ -68,6 +84,7 @@ void RandomAction(std::mt19937& random) {
 
 TEST(RandomInput, EveryScreenEndsAndLeavesNothingBehind) {
     ASSERT_TRUE(PrepareScreens());
+    const LinkCatcher browser;
     OpenTopLevelWindow(0, 0, 0, 800, 800, WINDOW_BORDERLESS, "Hintergrund");
     SetControlParentWindow(GetWindowHandle(0));
     CreatePictureControl(0, 0, 0, 800, 800, GetPictureHandle(PICTURE_BACKGROUND));
