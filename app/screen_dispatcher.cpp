@@ -3,6 +3,7 @@
 #include "app/main_menu.h"
 #include "app/main_program.h"
 #include "app/options_screen.h"
+#include "app/retailer_page.h"
 #include "content/content_layout.h"
 #include "content/media_catalogue.h"
 #include "platform/sound_output.h"
@@ -54,6 +55,9 @@ void RunScreen(const ScreenSelection& selection) {
     case Screen::TheoryExam:
         RunTheoryExam();
         break;
+    case Screen::RetailerPage:
+        ShowRetailerPage();
+        break;
     case Screen::Options:
         ShowOptionsScreen();
         break;
@@ -64,7 +68,6 @@ void RunScreen(const ScreenSelection& selection) {
     case Screen::TackleBrowser:
     case Screen::TackleTrainer:
     case Screen::TackleExam:
-    case Screen::RetailerPage:
     case Screen::MainMenu:
         ShowMainMenu();
         break;
