@@ -2,6 +2,8 @@
 
 #include "app/main_menu.h"
 #include "app/main_program.h"
+#include "app/options_screen.h"
+#include "app/retailer_page.h"
 #include "content/content_layout.h"
 #include "content/media_catalogue.h"
 #include "platform/sound_output.h"
@@ -77,9 +79,12 @@ void RunScreen(const ScreenSelection& selection) {
     case Screen::TackleExam:
         RunTackleExam();
         break;
-    // Screens still being built lead back to the menu.
     case Screen::RetailerPage:
+        ShowRetailerPage();
+        break;
     case Screen::Options:
+        ShowOptionsScreen();
+        break;
     case Screen::MainMenu:
         ShowMainMenu();
         break;

@@ -147,6 +147,15 @@ bool IsSoundPlaying(int slot) {
     return deviceOpen && Mix_Playing(slot) != 0;
 }
 
+std::vector<std::int16_t> SoundSamplesAsPlayed(int slot) {
+    const Sound* sound = SoundIn(slot);
+    if (sound == nullptr) {
+        return {};
+    }
+    const auto* first = reinterpret_cast<const std::int16_t*>(sound->chunk->abuf);
+    return std::vector<std::int16_t>(first, first + sound->chunk->alen / sizeof(std::int16_t));
+}
+
 void StopAllSounds() {
     if (deviceOpen) {
         Mix_HaltChannel(-1);

@@ -40,6 +40,7 @@ protected:
 class PictureButton final : public QAbstractButton {
 public:
     PictureButton(const QPixmap& picture, QWidget* parent);
+    const QPixmap& picture() const { return picture_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -9,6 +9,7 @@
 #include "platform/sound_output.h"
 #include "platform/toolkit.h"
 #include "platform/toolkit_testing.h"
+#include "tests/support/link_catcher.h"
 #include "tests/support/random_user.h"
 #include "tests/support/scripted_user.h"
 
@@ -32,6 +33,8 @@ int ActionCount() {
 }
 TEST(RandomInput, EveryScreenEndsAndLeavesNothingBehind) {
     ASSERT_TRUE(PrepareScreens());
+    // Banners clicked at random must not start a browser.
+    const LinkCatcher browser;
     OpenBackgroundWindowForTesting();
     SeedRandomGeneratorForTesting(99);
     std::mt19937 random(20261217);

@@ -8,6 +8,7 @@
 #include "platform/random_numbers.h"
 #include "platform/sound_output.h"
 #include "platform/toolkit.h"
+#include "tests/support/link_catcher.h"
 #include "tests/support/random_user.h"
 #include "tests/support/scripted_user.h"
 
@@ -30,6 +31,7 @@ std::size_t HeapInUse() {
 
 TEST(ScreenSoak, EveryScreenVisitedThousandsOfTimesLeavesTheHeapFlat) {
     ASSERT_TRUE(PrepareScreens());
+    const LinkCatcher browser;
     OpenBackgroundWindowForTesting();
     SeedRandomGeneratorForTesting(7);
     std::mt19937 random(4711);

@@ -37,8 +37,12 @@ QRect ControlGeometry(int control) {
 }
 
 QImage ControlPicture(int control) {
-    if (auto* label = qobject_cast<QLabel*>(FindControlWidget(control))) {
+    QWidget* widget = FindControlWidget(control);
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
         return label->pixmap().toImage();
+    }
+    if (auto* button = dynamic_cast<PictureButton*>(widget)) {
+        return button->picture().toImage();
     }
     return {};
 }
