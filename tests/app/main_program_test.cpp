@@ -110,6 +110,20 @@ TEST(WholeProgram, StartsShowsTheMenuAndEndsInOrderWithExitCodeZero) {
                 })
                 .Click(99)
                 .Then([] { EXPECT_NE(FindControlWidget(96), nullptr) << "back in the menu"; })
+                .Click(17)
+                .Then([] {
+                    EXPECT_EQ(FindWindowWidget(1)->windowTitle(), QString::fromUtf8("Artenkenntnis"));
+                    EXPECT_NE(FindControlWidget(11), nullptr) << "the species picture";
+                })
+                .Click(99)
+                .Then([] { EXPECT_NE(FindControlWidget(96), nullptr) << "back in the menu"; })
+                .Click(97)
+                .Then([] {
+                    EXPECT_EQ(FindWindowWidget(1)->windowTitle(), QString::fromUtf8("Optionen und Links"));
+                    EXPECT_EQ(FindWindowWidget(1)->size(), QSize(480, 600));
+                })
+                .Click(99)
+                .Then([] { EXPECT_NE(FindControlWidget(96), nullptr) << "back in the menu"; })
                 .Click(99);
             MainProgram();
         },
