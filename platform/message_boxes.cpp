@@ -3,7 +3,9 @@
 #include "platform/toolkit_state.h"
 #include "platform/ui_text.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -27,6 +29,10 @@ int ShowMessageBox(const std::string& caption, const std::string& text, MessageB
         box.setDefaultButton(QMessageBox::No);
     } else {
         box.button(QMessageBox::Ok)->setText(QString::fromUtf8(OK_BUTTON_TEXT));
+    }
+    // Some desktops put pictures on dialog buttons; the program's boxes carry text only.
+    for (QAbstractButton* button : box.buttons()) {
+        button->setIcon(QIcon());
     }
     box.show();
     // The box runs its own wait, like the screens' waits, so that nothing else is handled meanwhile.

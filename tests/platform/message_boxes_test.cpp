@@ -50,6 +50,9 @@ TEST(MessageBoxes, ButtonsReadGermanOnAnEnglishDesktop) {
             EXPECT_EQ(box->button(QMessageBox::Yes)->text(), QStringLiteral("Ja"));
             EXPECT_EQ(box->button(QMessageBox::No)->text(), QStringLiteral("Nein"));
             EXPECT_EQ(box->standardButton(box->defaultButton()), QMessageBox::No);
+            for (QAbstractButton* button : box->buttons()) {
+                EXPECT_TRUE(button->icon().isNull()) << "text only, as on every desktop";
+            }
         })
         .PressKey(Qt::Key_Escape)
         .Then([] {
