@@ -1,5 +1,5 @@
-// The page passes of the screens, timed on real windows of the headless platform that the
-// benchmark's CMake target sets. Run it as build/tests/benchmarks/page_pass_benchmark.
+// The page passes of the screens, timed on real windows. Run it headless as
+//   QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy build/tests/benchmarks/page_pass_benchmark
 #include "app/startup_steps.h"
 #include "platform/platform_services.h"
 
