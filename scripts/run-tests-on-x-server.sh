@@ -13,6 +13,8 @@ done
 if [ -n "${missing:-}" ]; then
     apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
 fi
+# Clicks are held as a hand holds them, so that the window system acts between press and release.
+hold="KELLVARN_TEST_CLICK_HOLD_MS=150"
 # A sanitizer build passes over what system libraries keep to the end, as under CTest.
 suppressions="LSAN_OPTIONS=suppressions=$PWD/tests/lsan-suppressions.txt"
 window_tests=(
@@ -23,6 +25,6 @@ window_tests=(
     tackle/kellvarn_tackle_tests
 )
 for tests in "${window_tests[@]}"; do
-    xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy "$suppressions" \
+    xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy "$hold" "$suppressions" \
         "$build/tests/$tests"
 done
