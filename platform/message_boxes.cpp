@@ -1,9 +1,11 @@
 #include "platform/message_boxes.h"
 
 #include "platform/toolkit_state.h"
+#include "platform/toolkit_widgets.h"
 #include "platform/ui_text.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QIcon>
 #include <QMessageBox>
@@ -41,6 +43,12 @@ int ShowMessageBox(const std::string& caption, const std::string& text, MessageB
         if (box.isVisible()) {
             WaitForUserInput();
         }
+    }
+    // The program's window takes the keyboard back, as a desktop's own boxes hand it back to their
+    // owner, also where no window manager does.
+    if (PlatformWindow* owner = Toolkit().currentWindow;
+        owner != nullptr && QApplication::activeWindow() == nullptr) {
+        owner->activateWindow();
     }
     switch (box.standardButton(box.clickedButton())) {
     case QMessageBox::Yes:
