@@ -9,5 +9,6 @@ bool ProgramApplication::notify(QObject* receiver, QEvent* event) {
         return true;
     }
     ReportUserInput(*receiver, *event);
+    CompleteCarriedPress(*receiver, *event);
     return QApplication::notify(receiver, event);
 }

@@ -9,46 +9,124 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <algorithm>
+#include <typeinfo>
+#include <vector>
 
 namespace {
 
 // Slider bounds are clamped to this range.
 constexpr int SLIDER_LIMIT = 10000;
 
-// Destroys the control of that number, on whatever window it is, and gives back the window that
-// new controls belong to. A destroyed control that had the keyboard focus hands it to its window,
-// never to another control.
-QWidget* PrepareControl(int number) {
-    ToolkitState& state = Toolkit();
-    if (const auto found = state.controls.find(number); found != state.controls.end()) {
-        if (QWidget* old = found->second) {
-            if (old->hasFocus() || old->isAncestorOf(QApplication::focusWidget())) {
-                old->window()->setFocus(Qt::OtherFocusReason);
-            }
-            delete old;
-        }
-        state.controls.erase(found);
+// What the user was doing with a control that had to be destroyed to make room for its successor.
+struct UserHold {
+    bool focused = false;
+    bool pressed = false;
+    bool byMouse = false;
+};
+
+// The control of that number when it is a Widget on the window that new controls belong to: it
+// is brought up to date in place, so that a press or the focus on it simply carries on.
+template <typename Widget> Widget* ReusableControl(int number) {
+    const ToolkitState& state = Toolkit();
+    const auto found = state.controls.find(number);
+    if (found == state.controls.end() || found->second.widget.isNull()) {
+        return nullptr;
     }
-    return state.controlParent;
+    QWidget* control = found->second.widget;
+    if (typeid(*control) != typeid(Widget) || control->parentWidget() != state.controlParent.data()) {
+        return nullptr;
+    }
+    return static_cast<Widget*>(control);
+}
+
+// Destroys the control of that number, on whatever window it is, and says what the user was doing
+// with it. Its focus goes to its window first, never to another control: a list that gained it
+// would report that, and a screen that redraws on every event of its list would redraw forever.
+UserHold DestroyControl(int number) {
+    UserHold hold;
+    ToolkitState& state = Toolkit();
+    const auto found = state.controls.find(number);
+    if (found == state.controls.end()) {
+        return hold;
+    }
+    if (QWidget* old = found->second.widget) {
+        hold.focused = old->hasFocus();
+        const auto* button = qobject_cast<QAbstractButton*>(old);
+        hold.pressed = button != nullptr && button->isDown();
+        hold.byMouse = hold.pressed && (QGuiApplication::mouseButtons() & Qt::LeftButton);
+        if (old->hasFocus() || old->isAncestorOf(QApplication::focusWidget())) {
+            old->window()->setFocus(Qt::OtherFocusReason);
+        }
+        delete old;
+    }
+    state.controls.erase(found);
+    return hold;
+}
+
+// A successor of another kind takes over the focus, unless it is a list (see DestroyControl), and
+// a press held on a button, so that its release still clicks.
+void HandOver(const UserHold& hold, QWidget& successor) {
+    if (hold.focused && (successor.focusPolicy() & Qt::TabFocus) &&
+        qobject_cast<QComboBox*>(&successor) == nullptr) {
+        successor.setFocus(Qt::OtherFocusReason);
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(&successor); button != nullptr && hold.pressed) {
+        button->setDown(true);
+        if (hold.byMouse) {
+            Toolkit().carriedPress = button;
+        }
+    }
+}
+
+// A control brought up to date in place stands as a new one would: over the controls made before
+// it in this pass and last in the Tab order. It is raised only when one of those stands above it,
+// since raising repaints it.
+void TreatAsCreatedNow(QWidget& control) {
+    const ToolkitState& state = Toolkit();
+    std::vector<const QObject*> madeThisPass;
+    for (const auto& [number, entry] : state.controls) {
+        if (entry.pass == state.pass && entry.widget != nullptr) {
+            madeThisPass.push_back(entry.widget.data());
+        }
+    }
+    QWidget* parent = control.parentWidget();
+    const QObjectList& siblings = parent->children();
+    const auto above = std::find(siblings.begin(), siblings.end(), &control) + 1;
+    if (std::find_first_of(above, siblings.end(), madeThisPass.begin(), madeThisPass.end()) !=
+        siblings.end()) {
+        control.raise();
+    }
+    if (QWidget* last = parent->window()->previousInFocusChain(); last != &control) {
+        QWidget::setTabOrder(last, &control);
+    }
 }
 
 void ApplyDefaultFont(QWidget& control) {
-    if (Toolkit().defaultFont) {
-        control.setFont(*Toolkit().defaultFont);
-    }
+    control.setFont(Toolkit().defaultFont.value_or(QFont()));
 }
 
-bool RegisterControl(int number, QWidget* control, int x, int y, int width, int height) {
-    control->setGeometry(x, y, width, height);
-    control->show();
-    Toolkit().controls[number] = control;
-    Toolkit().lastEventWindow = Toolkit().controlParent;
+// Registers a control made or brought up to date under its number. A new control takes over what
+// the user was doing with the one it replaces.
+bool PlaceControl(int number, QWidget* control, bool reused, const UserHold& hold, QRect geometry) {
+    ToolkitState& state = Toolkit();
+    ControlEntry& entry = state.controls[number];
+    control->setGeometry(geometry);
+    if (reused) {
+        TreatAsCreatedNow(*control);
+    } else {
+        control->show();
+        HandOver(hold, *control);
+    }
+    entry.widget = control;
+    entry.pass = state.pass;
+    ++entry.generation;
+    state.lastEventWindow = state.controlParent;
     return true;
 }
 
 template <typename Widget> Widget* ControlAs(int number) {
     const auto found = Toolkit().controls.find(number);
-    return found == Toolkit().controls.end() ? nullptr : qobject_cast<Widget*>(found->second.data());
+    return found == Toolkit().controls.end() ? nullptr : qobject_cast<Widget*>(found->second.widget.data());
 }
 
 void ReportClicks(QAbstractButton& button, int number) {
@@ -56,41 +134,65 @@ void ReportClicks(QAbstractButton& button, int number) {
                      [&button, number] { PushControlEvent(&button, number); });
 }
 
+// Creates a text control of that kind under its number, or brings the one there up to date: make
+// builds a new one on the parent window, update gives either its texts and state.
+template <typename Widget, typename Make, typename Update>
+bool CreateOrUpdate(int number, QRect geometry, Make make, Update update) {
+    Widget* control = ReusableControl<Widget>(number);
+    const bool reused = control != nullptr;
+    UserHold hold;
+    if (!reused) {
+        hold = DestroyControl(number);
+        if (Toolkit().controlParent == nullptr) {
+            return false;
+        }
+        control = make(Toolkit().controlParent.data());
+    }
+    update(*control);
+    return PlaceControl(number, control, reused, hold, geometry);
+}
+
 } // namespace
 
 bool CreatePushButton(int number, int x, int y, int width, int height, const std::string& text) {
-    QWidget* parent = PrepareControl(number);
-    if (parent == nullptr) {
-        return false;
-    }
-    auto* button = new QPushButton(ToUiText(text), parent);
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    ApplyDefaultFont(*button);
-    ReportClicks(*button, number);
-    return RegisterControl(number, button, x, y, width, height);
+    return CreateOrUpdate<QPushButton>(
+        number, QRect(x, y, width, height),
+        [number](QWidget* parent) {
+            auto* button = new QPushButton(parent);
+            button->setAutoDefault(false);
+            button->setDefault(false);
+            ReportClicks(*button, number);
+            return button;
+        },
+        [&text](QPushButton& button) {
+            button.setText(ToUiText(text));
+            ApplyDefaultFont(button);
+        });
 }
 
 bool CreateMultiLineButton(int number, int x, int y, int width, int height, const std::string& text, int) {
-    QWidget* parent = PrepareControl(number);
-    if (parent == nullptr) {
-        return false;
-    }
-    auto* button = new MultiLineButton(parent);
-    button->setText(ToUiText(text));
-    ApplyDefaultFont(*button);
-    ReportClicks(*button, number);
-    return RegisterControl(number, button, x, y, width, height);
+    return CreateOrUpdate<MultiLineButton>(
+        number, QRect(x, y, width, height),
+        [number](QWidget* parent) {
+            auto* button = new MultiLineButton(parent);
+            ReportClicks(*button, number);
+            return button;
+        },
+        [&text](MultiLineButton& button) {
+            button.setText(ToUiText(text));
+            ApplyDefaultFont(button);
+        });
 }
 
 bool CreatePictureButton(int number, int x, int y, int width, int height, PictureHandle picture) {
-    QWidget* parent = PrepareControl(number);
-    if (parent == nullptr) {
-        return false;
-    }
-    auto* button = new PictureButton(PixmapOf(picture), parent);
-    ReportClicks(*button, number);
-    return RegisterControl(number, button, x, y, width, height);
+    return CreateOrUpdate<PictureButton>(
+        number, QRect(x, y, width, height),
+        [number](QWidget* parent) {
+            auto* button = new PictureButton(parent);
+            ReportClicks(*button, number);
+            return button;
+        },
+        [picture](PictureButton& button) { button.setPicture(PixmapOf(picture)); });
 }
 
 bool CreateTextLabel(int number, int x, int y, int width, int height, const std::string& text) {
@@ -99,56 +201,58 @@ bool CreateTextLabel(int number, int x, int y, int width, int height, const std:
 
 bool CreateStyledTextLabel(int number, int x, int y, int width, int height, const std::string& text,
                            int flags) {
-    QWidget* parent = PrepareControl(number);
-    if (parent == nullptr) {
-        return false;
-    }
-    auto* label = new TextLabel(ToUiText(text), flags & LABEL_CENTRED, flags & LABEL_EDIT_LAYOUT, parent);
-    if (flags & LABEL_SUNKEN) {
-        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        label->setLineWidth(1);
-    }
-    ApplyDefaultFont(*label);
-    return RegisterControl(number, label, x, y, width, height);
+    return CreateOrUpdate<TextLabel>(
+        number, QRect(x, y, width, height), [](QWidget* parent) { return new TextLabel(parent); },
+        [&text, flags](TextLabel& label) {
+            label.setText(ToUiText(text), flags & LABEL_CENTRED, flags & LABEL_EDIT_LAYOUT);
+            if (const int frame =
+                    (flags & LABEL_SUNKEN) ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame | QFrame::Plain;
+                label.frameStyle() != frame) {
+                label.setFrameStyle(frame);
+            }
+            ApplyDefaultFont(label);
+        });
 }
 
 bool CreateGroupFrame(int number, int x, int y, int width, int height, const std::string& title) {
-    QWidget* parent = PrepareControl(number);
-    if (parent == nullptr) {
-        return false;
-    }
-    auto* frame = new GroupFrame(ToUiText(title), parent);
-    frame->setFocusPolicy(Qt::NoFocus);
-    ApplyDefaultFont(*frame);
-    return RegisterControl(number, frame, x, y, width, height);
+    return CreateOrUpdate<GroupFrame>(
+        number, QRect(x, y, width, height),
+        [](QWidget* parent) {
+            auto* frame = new GroupFrame(parent);
+            frame->setFocusPolicy(Qt::NoFocus);
+            return frame;
+        },
+        [&title](GroupFrame& frame) {
+            frame.setTitle(ToUiText(title));
+            ApplyDefaultFont(frame);
+        });
 }
 
 bool CreateSunkenFrame(int number, int x, int y, int width, int height, const std::string&, int) {
-    QWidget* parent = PrepareControl(number);
-    if (parent == nullptr) {
-        return false;
-    }
-    // Only the border: the controls inside stay visible and take every click, whatever was
-    // created first.
-    auto* frame = new QFrame(parent);
-    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    frame->setLineWidth(2);
-    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
-    ApplyDefaultFont(*frame);
-    return RegisterControl(number, frame, x, y, width, height);
+    return CreateOrUpdate<QFrame>(
+        number, QRect(x, y, width, height),
+        [](QWidget* parent) {
+            // Only the border: the controls inside stay visible and take every click, whatever was
+            // created first.
+            auto* frame = new QFrame(parent);
+            frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            frame->setLineWidth(2);
+            frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+            return frame;
+        },
+        [](QFrame& frame) { ApplyDefaultFont(frame); });
 }
 
 bool CreateDropDownList(int number, int x, int y, int width, int listHeight) {
-    QWidget* parent = PrepareControl(number);
+    // A list starts empty and without a choice, so it is always made anew.
+    static_cast<void>(DestroyControl(number));
+    QWidget* parent = Toolkit().controlParent;
     if (parent == nullptr) {
         return false;
     }
-    auto* list = new DropDownList(number, parent);
+    auto* list = new DropDownList(number, listHeight, parent);
     ApplyDefaultFont(*list);
-    const int boxHeight = list->sizeHint().height();
-    const int entryHeight = std::max(1, list->fontMetrics().height() + 2);
-    list->setMaxVisibleItems(std::max(1, (listHeight - boxHeight) / entryHeight));
-    return RegisterControl(number, list, x, y, width, boxHeight);
+    return PlaceControl(number, list, false, UserHold{}, QRect(x, y, width, list->sizeHint().height()));
 }
 
 void AppendListItem(int number, int position, const std::string& text) {
@@ -176,7 +280,9 @@ int GetSelectedListEntry(int number) {
 }
 
 bool CreateSlider(int number, int x, int y, int width, int height, int minimum, int maximum) {
-    QWidget* parent = PrepareControl(number);
+    // A slider starts at its minimum, so it is always made anew.
+    static_cast<void>(DestroyControl(number));
+    QWidget* parent = Toolkit().controlParent;
     if (parent == nullptr) {
         return false;
     }
@@ -190,7 +296,7 @@ bool CreateSlider(int number, int x, int y, int width, int height, int minimum, 
                      [slider, number] { PushControlEvent(slider, number); });
     QObject::connect(slider, &QSlider::sliderReleased, slider,
                      [slider, number] { PushControlEvent(slider, number); });
-    return RegisterControl(number, slider, x, y, width, height);
+    return PlaceControl(number, slider, false, UserHold{}, QRect(x, y, width, height));
 }
 
 void SetSliderPosition(int number, int value) {
@@ -206,26 +312,19 @@ int GetSliderPosition(int number) {
 }
 
 bool CreatePictureControl(int number, int x, int y, int width, int height, PictureHandle picture) {
-    QWidget* parent = PrepareControl(number);
-    if (parent == nullptr) {
-        return false;
-    }
-    auto* control = new PictureControl(number, parent);
     const QPixmap pixmap = PixmapOf(picture);
-    control->setPixmap(pixmap);
     // The control takes its picture's size.
-    if (!pixmap.isNull()) {
-        width = pixmap.width();
-        height = pixmap.height();
-    }
-    return RegisterControl(number, control, x, y, width, height);
+    const QSize size = pixmap.isNull() ? QSize(width, height) : pixmap.size();
+    return CreateOrUpdate<PictureControl>(
+        number, QRect(QPoint(x, y), size),
+        [number](QWidget* parent) { return new PictureControl(number, parent); },
+        [&pixmap](PictureControl& control) { control.setPixmap(pixmap); });
 }
 
 void ApplyControlFont(int number, FontHandle font) {
     const auto found = Toolkit().controls.find(number);
-    if (found != Toolkit().controls.end() && found->second != nullptr && font != nullptr) {
-        found->second->setFont(QtFontOf(font));
-        found->second->update();
+    if (found != Toolkit().controls.end() && found->second.widget != nullptr && font != nullptr) {
+        found->second.widget->setFont(QtFontOf(font));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QWindow>
 
 ToolkitState& Toolkit() {
     static ToolkitState state;
@@ -65,6 +66,24 @@ void ReportUserInput(QObject& receiver, const QEvent& event) {
     }
 }
 
+void CompleteCarriedPress(QObject& receiver, const QEvent& event) {
+    QPointer<QAbstractButton>& carried = Toolkit().carriedPress;
+    if (carried.isNull() || event.type() != QEvent::MouseButtonRelease ||
+        carried->window()->windowHandle() != &receiver) {
+        return;
+    }
+    const auto& mouse = static_cast<const QMouseEvent&>(event);
+    if (mouse.button() != Qt::LeftButton) {
+        return;
+    }
+    QAbstractButton* button = carried;
+    carried.clear();
+    button->setDown(false);
+    if (button->rect().contains(button->mapFromGlobal(mouse.globalPosition().toPoint()))) {
+        button->click();
+    }
+}
+
 void WaitForUserInput() {
     ToolkitState& state = Toolkit();
     if (state.idleHandler) {
@@ -85,6 +104,7 @@ int WaitForEvent() {
     }
     const QueuedEvent event = state.queue.front();
     state.queue.pop_front();
+    ++state.pass;
     state.lastEventWindow = event.window;
     if (event.code == EVENT_CONTROL) {
         state.lastEventControl = event.control;

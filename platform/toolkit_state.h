@@ -3,6 +3,7 @@
 // Internal to the toolkit: the tables of windows and controls and the event FIFO.
 #include "platform/handles.h"
 
+#include <QAbstractButton>
 #include <QFont>
 #include <QPointer>
 #include <QWidget>
@@ -19,15 +20,26 @@ struct QueuedEvent {
     int control = 0;
 };
 
+// A numbered control and the pass (the span between two event waits) in which it was last created.
+struct ControlEntry {
+    QPointer<QWidget> widget;
+    int pass = 0;
+    int generation = 0;
+};
+
 struct ToolkitState {
     std::map<int, QPointer<PlatformWindow>> windows;
     QPointer<PlatformWindow> currentWindow;
     QPointer<PlatformWindow> controlParent;
-    std::map<int, QPointer<QWidget>> controls;
+    std::map<int, ControlEntry> controls;
+    // Counts the event waits that returned, so that controls know which were made in this pass.
+    int pass = 0;
     std::deque<QueuedEvent> queue;
     QPointer<PlatformWindow> lastEventWindow;
     int lastEventControl = 0;
     std::optional<QFont> defaultFont;
+    // A button that took over a press held on the control it replaced; the release clicks it.
+    QPointer<QAbstractButton> carriedPress;
     std::function<void()> idleHandler;
 };
 
@@ -43,4 +55,7 @@ void WaitForUserInput();
 // Turns user input on the program's windows into events. Called once per delivery: a parent that
 // is handed the input its child ignored is not told again.
 void ReportUserInput(QObject& receiver, const QEvent& event);
+// The window system hands the release of a press to the widget that was pressed, and to nothing
+// when that widget is gone: the release of a press carried over to a successor clicks it here.
+void CompleteCarriedPress(QObject& receiver, const QEvent& event);
 void RemoveAllWindowsAndControls();

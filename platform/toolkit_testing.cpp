@@ -9,7 +9,12 @@ void SetIdleHandlerForTesting(std::function<void()> handler) {
 
 QWidget* FindControlWidget(int number) {
     const auto found = Toolkit().controls.find(number);
-    return found == Toolkit().controls.end() ? nullptr : found->second.data();
+    return found == Toolkit().controls.end() ? nullptr : found->second.widget.data();
+}
+
+int CountCreations(int number) {
+    const auto found = Toolkit().controls.find(number);
+    return found == Toolkit().controls.end() ? 0 : found->second.generation;
 }
 
 QWidget* FindWindowWidget(int number) {
@@ -20,7 +25,7 @@ QWidget* FindWindowWidget(int number) {
 int CountControls() {
     int count = 0;
     for (const auto& [number, control] : Toolkit().controls) {
-        count += control.isNull() ? 0 : 1;
+        count += control.widget.isNull() ? 0 : 1;
     }
     return count;
 }

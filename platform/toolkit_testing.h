@@ -9,6 +9,9 @@
 void SetIdleHandlerForTesting(std::function<void()> handler);
 
 QWidget* FindControlWidget(int number);
+// How often a control has been created under that number since its window opened: a page drawn
+// again shows here, also where its controls were brought up to date in place.
+int CountCreations(int number);
 QWidget* FindWindowWidget(int number);
 int CountControls();
 // Events queued and not yet returned by WaitForEvent.

@@ -11,6 +11,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTextLayout>
+#include <algorithm>
 #include <qdrawutil.h>
 
 namespace {
@@ -77,8 +78,10 @@ void MultiLineButton::paintEvent(QPaintEvent*) {
     painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, text());
 }
 
-PictureButton::PictureButton(const QPixmap& picture, QWidget* parent)
-    : QAbstractButton(parent), picture_(picture) {}
+void PictureButton::setPicture(const QPixmap& picture) {
+    picture_ = picture;
+    update();
+}
 
 void PictureButton::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
@@ -90,8 +93,15 @@ void PictureButton::paintEvent(QPaintEvent*) {
     painter.drawPixmap(origin, picture_);
 }
 
-TextLabel::TextLabel(const QString& text, bool centred, bool editLayout, QWidget* parent)
-    : QFrame(parent), text_(text), centred_(centred), editLayout_(editLayout) {}
+void TextLabel::setText(const QString& text, bool centred, bool editLayout) {
+    if (text == text_ && centred == centred_ && editLayout == editLayout_) {
+        return;
+    }
+    text_ = text;
+    centred_ = centred;
+    editLayout_ = editLayout;
+    update();
+}
 
 void TextLabel::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
@@ -148,7 +158,8 @@ void PictureControl::mouseDoubleClickEvent(QMouseEvent* event) {
     mousePressEvent(event);
 }
 
-DropDownList::DropDownList(int number, QWidget* parent) : QComboBox(parent), number_(number) {
+DropDownList::DropDownList(int number, int droppedHeight, QWidget* parent)
+    : QComboBox(parent), number_(number), droppedHeight_(droppedHeight) {
     setEditable(false);
     connect(this, &QComboBox::currentIndexChanged, this, [this] { PushControlEvent(this, number_); });
     connect(this, &QComboBox::activated, this, [this] { PushControlEvent(this, number_); });
@@ -156,11 +167,26 @@ DropDownList::DropDownList(int number, QWidget* parent) : QComboBox(parent), num
 
 void DropDownList::showPopup() {
     PushControlEvent(this, number_);
-    // The dropped list grows wide enough for its widest entry; the closed box keeps its width.
     QAbstractItemView& entries = *view();
+    // Enough rows of the real row height to fill the height asked; the list is cut to it below.
+    const int rowHeight = std::max(1, entries.sizeHintForRow(0));
+    setMaxVisibleItems(std::max(1, (droppedHeight_ + rowHeight - 1) / rowHeight));
+    // The dropped list grows wide enough for its widest entry; the closed box keeps its width.
     const int scrollBar = count() > maxVisibleItems() ? style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
     entries.setMinimumWidth(entries.sizeHintForColumn(0) + 2 * entries.frameWidth() + scrollBar);
     QComboBox::showPopup();
+    QWidget* popup = entries.window();
+    if (popup != window() && popup->height() > droppedHeight_) {
+        // A list dropped upwards keeps its lower edge at the box.
+        const bool droppedUp = popup->geometry().top() < mapToGlobal(QPoint(0, 0)).y();
+        QRect cut = popup->geometry();
+        if (droppedUp) {
+            cut.setTop(cut.bottom() - droppedHeight_ + 1);
+        } else {
+            cut.setHeight(droppedHeight_);
+        }
+        popup->setGeometry(cut);
+    }
 }
 
 void DropDownList::hidePopup() {

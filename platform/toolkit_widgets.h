@@ -39,8 +39,9 @@ protected:
 // A push button without text that shows a picture centred, clipped to its face.
 class PictureButton final : public QAbstractButton {
 public:
-    PictureButton(const QPixmap& picture, QWidget* parent);
+    using QAbstractButton::QAbstractButton;
     const QPixmap& picture() const { return picture_; }
+    void setPicture(const QPixmap& picture);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -53,16 +54,17 @@ private:
 // that does not fit entirely is left out instead of being cut.
 class TextLabel final : public QFrame {
 public:
-    TextLabel(const QString& text, bool centred, bool editLayout, QWidget* parent);
+    using QFrame::QFrame;
     QString text() const { return text_; }
+    void setText(const QString& text, bool centred, bool editLayout);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QString text_;
-    bool centred_;
-    bool editLayout_;
+    bool centred_ = false;
+    bool editLayout_ = false;
 };
 
 // A group box as the classic desktop draws it: an etched border whose top line the title
@@ -86,12 +88,14 @@ protected:
 
 private:
     int number_;
+    int droppedHeight_ = 0;
 };
 
 // A drop-down list that reports every notification: focus, popup shown and hidden, selection.
+// Dropped, its list is as tall as asked when its entries need that much.
 class DropDownList final : public QComboBox {
 public:
-    DropDownList(int number, QWidget* parent);
+    DropDownList(int number, int droppedHeight, QWidget* parent);
     void showPopup() override;
     void hidePopup() override;
 
@@ -101,4 +105,5 @@ protected:
 
 private:
     int number_;
+    int droppedHeight_ = 0;
 };

@@ -79,7 +79,7 @@ void CloseTopLevelWindow(int number) {
     PlatformWindow* window = found->second;
     state.windows.erase(found);
     for (auto control = state.controls.begin(); control != state.controls.end();) {
-        if (control->second.isNull() || control->second->window() == window) {
+        if (control->second.widget.isNull() || control->second.widget->window() == window) {
             control = state.controls.erase(control);
         } else {
             ++control;

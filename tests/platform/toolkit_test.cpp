@@ -1,3 +1,4 @@
+#include "platform/fonts.h"
 #include "platform/pictures.h"
 #include "platform/toolkit.h"
 #include "platform/toolkit_testing.h"
@@ -8,10 +9,12 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
+#include <QFrame>
 #include <QImageWriter>
 #include <QPointer>
 #include <QSlider>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -20,6 +23,8 @@ namespace {
 constexpr int BACKGROUND = 0;
 constexpr int SCREEN = 1;
 constexpr int TITLED_CENTRED = WINDOW_TITLE_AND_CLOSE | WINDOW_SCREEN_CENTRED;
+// A font slot that the program's own fonts leave free.
+constexpr int TEST_FONT_SLOT = 90;
 
 struct Event {
     int code;
@@ -147,17 +152,98 @@ TEST_F(ToolkitTest, ClosingAWindowDestroysItsControlsAndForgetsItsEvents) {
     EXPECT_EQ(GetWindowHandle(SCREEN), nullptr);
 }
 
-TEST_F(ToolkitTest, ReplacingTheFocusedControlLeavesNoControlFocused) {
-    CreatePushButton(3, 10, 10, 100, 30, "A");
-    CreateDropDownList(4, 10, 50, 150, 200);
-    AppendListItem(4, -1, "eins");
+// A page pass creates the controls under the user's hand again: what the user was doing with one
+// carries over to its successor.
+TEST_F(ToolkitTest, TheFocusGoesOverToTheSuccessorButNeverToAList) {
+    struct Case {
+        const char* what;
+        std::function<void()> createAgain;
+        int focusAfter;
+    };
+    const Case cases[] = {
+        {"a button of the same kind", [] { CreatePushButton(3, 10, 10, 100, 30, "B"); }, 3},
+        {"a button of another kind",
+         [] { CreateMultiLineButton(3, 10, 10, 100, 30, "B", BUTTON_MULTI_LINE); }, 3},
+        {"a label, which takes no focus", [] { CreateTextLabel(3, 10, 10, 100, 30, "B"); }, -1},
+    };
+    for (const Case& c : cases) {
+        CreatePushButton(3, 10, 10, 100, 30, "A");
+        CreateDropDownList(4, 10, 50, 150, 200);
+        AppendListItem(4, -1, "eins");
+        FindWindowWidget(SCREEN)->setFocus();
+        DrainEvents();
+        PressKey(Qt::Key_Tab);
+        ASSERT_TRUE(ControlHasFocus(3)) << c.what;
+        DrainEvents();
+        c.createAgain();
+        EXPECT_EQ(FocusedControl(), c.focusAfter) << c.what;
+        EXPECT_TRUE(ControlEventsIn(DrainEvents()).empty()) << c.what << ": the list must not take the focus";
+        if (c.focusAfter == 3) {
+            // Tab goes on from the successor, which stands last in the Tab order now.
+            PressKey(Qt::Key_Tab);
+            EXPECT_EQ(FocusedControl(), 4) << c.what;
+        }
+    }
+}
+
+TEST_F(ToolkitTest, AButtonHeldWhileItIsCreatedAgainClicksOnceOnRelease) {
+    struct Case {
+        const char* what;
+        std::function<void()> createAgain;
+        std::vector<int> clicks;
+    };
+    const Case cases[] = {
+        {"same kind, same place", [] { CreatePushButton(5, 10, 10, 100, 30, "Weiter"); }, {5}},
+        {"other kind, same place",
+         [] { CreateMultiLineButton(5, 10, 10, 100, 30, "Weiter", BUTTON_MULTI_LINE); },
+         {5}},
+        {"moved away from the mouse", [] { CreatePushButton(5, 200, 200, 100, 30, "Weiter"); }, {}},
+    };
+    TimedMouse mouse;
+    for (const Case& c : cases) {
+        CreatePushButton(5, 10, 10, 100, 30, "Weiter");
+        DrainEvents();
+        QWidget* button = FindControlWidget(5);
+        const QPoint at = button->mapToGlobal(button->rect().center());
+        mouse.Press(at, 2 * QTest::mouseDoubleClickInterval);
+        EXPECT_TRUE(ControlEventsIn(DrainEvents()).empty()) << c.what << ": a press alone is no click";
+        c.createAgain();
+        mouse.Release(at, 100);
+        EXPECT_EQ(ControlEventsIn(DrainEvents()), c.clicks) << c.what;
+    }
+}
+
+TEST_F(ToolkitTest, ACreatedAgainControlShowsOnlyWhatItWasCreatedWith) {
+    CreateStyledTextLabel(8, 10, 10, 200, 40, "alt", LABEL_SUNKEN | LABEL_CENTRED);
+    const FontHandle large = MakeBoldFont(TEST_FONT_SLOT, "Arial", 14);
+    ApplyControlFont(8, large);
+    CreatePushButton(9, 10, 60, 100, 30, "alt");
+    ApplyControlFont(9, large);
+    const QFont standard = FindWindowWidget(SCREEN)->font();
     DrainEvents();
-    PressKey(Qt::Key_Tab);
-    ASSERT_TRUE(ControlHasFocus(3));
+    CreateTextLabel(8, 20, 100, 150, 20, "neu");
+    CreatePushButton(9, 20, 130, 80, 25, "neu");
+    for (const int control : {8, 9}) {
+        EXPECT_EQ(ControlText(control), QStringLiteral("neu")) << control;
+        EXPECT_EQ(ControlFont(control), standard) << control;
+    }
+    EXPECT_EQ(ControlGeometry(8), QRect(20, 100, 150, 20));
+    EXPECT_EQ(ControlGeometry(9), QRect(20, 130, 80, 25));
+    EXPECT_EQ(static_cast<QFrame*>(FindControlWidget(8))->frameShape(), QFrame::NoFrame);
+}
+
+TEST_F(ToolkitTest, AControlCreatedAgainStandsOverThoseCreatedBeforeItInThePass) {
+    QWidget* window = FindWindowWidget(SCREEN);
+    const QPoint overlap(80, 20);
+    CreateTextLabel(1, 10, 10, 100, 30, "eins");
+    CreateTextLabel(2, 60, 10, 100, 30, "zwei");
+    EXPECT_EQ(window->childAt(overlap), FindControlWidget(2));
+    // Each pass ends at a wait.
+    ClickWidgetAt(window, QPoint(350, 250));
     DrainEvents();
-    CreatePushButton(3, 10, 10, 100, 30, "B");
-    EXPECT_EQ(FocusedControl(), -1);
-    EXPECT_TRUE(ControlEventsIn(DrainEvents()).empty()) << "the list must not take the focus by itself";
+    CreateTextLabel(2, 60, 10, 100, 30, "zwei");
+    CreateTextLabel(1, 10, 10, 100, 30, "eins");
+    EXPECT_EQ(window->childAt(overlap), FindControlWidget(1));
 }
 
 TEST_F(ToolkitTest, TabMovesFocusInCreationOrderAndWraps) {
@@ -259,6 +345,33 @@ TEST_F(ToolkitTest, DroppedListShowsEntriesWiderThanItsBoxWhole) {
         << "beside the scroll bar";
     EXPECT_EQ(list->width(), 80) << "the closed box keeps its width";
     list->hidePopup();
+}
+
+TEST_F(ToolkitTest, DroppedListIsAsTallAsAskedWhenItsEntriesNeedIt) {
+    struct Case {
+        int entries;
+        bool fillsTheHeight;
+    };
+    for (const Case c : {Case{45, true}, Case{4, false}}) {
+        CreateDropDownList(8, 10, 10, 150, 300);
+        for (int entry = 0; entry < c.entries; ++entry) {
+            AppendListItem(8, -1, "Bachforelle");
+        }
+        auto* list = qobject_cast<QComboBox*>(FindControlWidget(8));
+        ASSERT_NE(list, nullptr);
+        ClickControl(8);
+        QTRY_VERIFY(list->view()->isVisible());
+        const int dropped = list->view()->window()->height();
+        if (c.fillsTheHeight) {
+            EXPECT_EQ(dropped, 300) << c.entries << " entries";
+        } else {
+            EXPECT_LT(dropped, 300) << c.entries << " entries";
+            EXPECT_TRUE(list->view()->viewport()->rect().contains(
+                list->view()->visualRect(list->model()->index(c.entries - 1, 0))))
+                << "every entry shows";
+        }
+        list->hidePopup();
+    }
 }
 
 TEST_F(ToolkitTest, ListStartsWithoutChoiceAndKeepsEntriesInOrder) {

@@ -52,10 +52,10 @@ TEST_F(QuestionBrowserTest, TitlesAreTheirOwnTexts) {
 
 TEST_F(QuestionBrowserTest, PagingStopsAtBothEndsAndRedraws) {
     ScriptedUser user;
-    QPointer<QWidget> before;
-    user.Then([&] { before = FindControlWidget(11); }).Click(15).Then([&] {
+    int drawn = 0;
+    user.Then([&] { drawn = CountCreations(11); }).Click(15).Then([&] {
         EXPECT_EQ(QuestionShown(), QuestionBank[AREA][1][FIELD_QUESTION_TEXT]);
-        EXPECT_TRUE(before.isNull()) << "the page is drawn again";
+        EXPECT_GT(CountCreations(11), drawn) << "the page is drawn again";
     });
     for (int step = 1; step < AREA_QUESTION_COUNT[AREA]; ++step) {
         user.Click(16);
@@ -111,14 +111,14 @@ TEST_F(QuestionBrowserTest, RightAnswerMarksFollowThePage) {
 
 TEST_F(QuestionBrowserTest, AClickOnAMarkRedrawsAClickOnALabelDoesNothing) {
     ScriptedUser user;
-    QPointer<QWidget> label;
-    user.Then([&] { label = FindControlWidget(12); })
+    int drawn = 0;
+    user.Then([&] { drawn = CountCreations(12); })
         .Click(12)
         .Click(11)
-        .Then([&] { EXPECT_FALSE(label.isNull()) << "a label raises no event"; })
+        .Then([&] { EXPECT_EQ(CountCreations(12), drawn) << "a label raises no event"; })
         .Click(23)
         .Then([&] {
-            EXPECT_TRUE(label.isNull()) << "a mark's click draws the page again";
+            EXPECT_GT(CountCreations(12), drawn) << "a mark's click draws the page again";
             EXPECT_EQ(CurrentItem, 1);
         })
         .Click(99);
@@ -129,7 +129,7 @@ TEST_F(QuestionBrowserTest, AClickOnAMarkRedrawsAClickOnALabelDoesNothing) {
 // double-click on the back button must not end the program.
 TEST_F(QuestionBrowserTest, DoubleClickOnBackLeavesTheProgramAtTheMainMenu) {
     ScriptedUser user;
-    user.DoubleClickAcrossWaits(99)
+    user.DoubleClick(99)
         .Then([] {
             ASSERT_NE(FindWindowWidget(1), nullptr);
             EXPECT_EQ(FindWindowWidget(1)->windowTitle().toStdString(),

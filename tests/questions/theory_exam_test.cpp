@@ -173,7 +173,7 @@ TEST_F(TheoryExamTest, OptionsAnswersWithANoticeAnyNumberOfTimes) {
 // button, which stands at the same place: it must not leave the result unseen.
 TEST_F(TheoryExamTest, DoubleClickOnHandInLeavesTheResultShown) {
     ScriptedUser user;
-    user.DoubleClickAcrossWaits(99)
+    user.DoubleClick(99)
         .Then([] {
             ASSERT_NE(FindWindowWidget(1), nullptr);
             EXPECT_EQ(FindWindowWidget(1)->windowTitle().toStdString(),

@@ -3,8 +3,6 @@
 #include "species/species_browser.h"
 #include "tests/support/screen_fixture.h"
 
-#include <QPointer>
-
 namespace {
 
 class SpeciesBrowserTest : public ScreenTest {
@@ -75,14 +73,14 @@ TEST_F(SpeciesBrowserTest, WrapsAroundBothWaysAndComesBackAfterAFullRound) {
 
 TEST_F(SpeciesBrowserTest, ClickOnThePictureDrawsTheSamePageAgain) {
     ScriptedUser user;
-    QPointer<QWidget> picture;
+    int drawn = 0;
     user.Click(16)
-        .Then([&] { picture = FindControlWidget(11); })
+        .Then([&] { drawn = CountCreations(11); })
         .ClickWindow(1, QPoint(700, 300))
-        .Then([&] { EXPECT_FALSE(picture.isNull()) << "a click beside the controls changes nothing"; })
+        .Then([&] { EXPECT_EQ(CountCreations(11), drawn) << "a click beside the controls changes nothing"; })
         .Click(11)
         .Then([&] {
-            EXPECT_TRUE(picture.isNull()) << "the page was drawn again";
+            EXPECT_GT(CountCreations(11), drawn) << "the page was drawn again";
             ExpectSpecies(2);
         })
         .Click(99);

@@ -6,7 +6,6 @@
 #include "tests/support/screen_fixture.h"
 
 #include <QComboBox>
-#include <QPointer>
 #include <deque>
 
 namespace {
@@ -75,16 +74,16 @@ TEST_F(SpeciesExamTest, QuestionPageShowsPictureSizeListAndTwoButtonsOnly) {
 
 TEST_F(SpeciesExamTest, SixPagesInTheOrderDrawnThenTheResultStaysUntilItsButton) {
     ScriptedUser user;
-    QPointer<QWidget> picture;
+    int drawn = 0;
     user.Then([&] {
             ExpectPage(1);
-            picture = FindControlWidget(11);
+            drawn = CountCreations(11);
         })
         // Changing the choice is free and shows nothing; only the last one counts.
         .PickListEntry(42, ASKED[1])
         .Click(11)
         .PickListEntry(42, ASKED[0])
-        .Then([&] { EXPECT_FALSE(picture.isNull()) << "nothing is drawn while the page lasts"; })
+        .Then([&] { EXPECT_EQ(CountCreations(11), drawn) << "nothing is drawn while the page lasts"; })
         .Click(31)
         .Then([] { ExpectPage(2); })
         .PickListEntry(42, ASKED[1])

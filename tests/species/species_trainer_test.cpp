@@ -7,7 +7,6 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QPointer>
 #include <deque>
 
 namespace {
@@ -97,7 +96,7 @@ TEST_F(SpeciesTrainerTest, DroppedListShowsEveryNameWhole) {
 TEST_F(SpeciesTrainerTest, EveryListNotificationRedrawsTheVerdictForTheEntrySelected) {
     ScriptedUser user;
     int shown = 0;
-    QPointer<QWidget> picture;
+    int drawn = 0;
     user.Then([&] {
         shown = CurrentItem;
         const int wrong = shown == 2 ? 3 : 2;
@@ -113,13 +112,13 @@ TEST_F(SpeciesTrainerTest, EveryListNotificationRedrawsTheVerdictForTheEntrySele
             .Then([&] {
                 EXPECT_EQ(Verdict(), "Richtige Lösung") << "at once, on the same species";
                 ExpectSpecies(shown);
-                picture = FindControlWidget(11);
+                drawn = CountCreations(11);
             })
             .OpenList(42)
             .CloseListUnchanged()
             .Then([&] {
                 EXPECT_EQ(Verdict(), "Richtige Lösung");
-                EXPECT_TRUE(picture.isNull()) << "the page was drawn again";
+                EXPECT_GT(CountCreations(11), drawn) << "the page was drawn again";
             })
             .PickListEntry(42, wrong)
             .Then([] { EXPECT_EQ(Verdict(), "Falsche Lösung"); })
@@ -168,18 +167,18 @@ TEST_F(SpeciesTrainerTest, PictureClickRedrawsOtherEventsDoNothingAfterTheFirstW
     SetControlParentWindow(GetWindowHandle(0));
     CreatePictureControl(0, 0, 0, 800, 800, GetPictureHandle(PICTURE_BACKGROUND));
     ScriptedUser user;
-    QPointer<QWidget> picture;
+    int drawn = 0;
     int shown = 0;
     user.Then([&] {
             shown = CurrentItem;
-            picture = FindControlWidget(11);
+            drawn = CountCreations(11);
         })
         .ClickWindow(1, QPoint(700, 300))
         .Click(0)
-        .Then([&] { EXPECT_FALSE(picture.isNull()) << "no redraw on events that are not the page's"; })
+        .Then([&] { EXPECT_EQ(CountCreations(11), drawn) << "no redraw on events that are not the page's"; })
         .Click(11)
         .Then([&] {
-            EXPECT_TRUE(picture.isNull()) << "a click on the picture draws the page again";
+            EXPECT_GT(CountCreations(11), drawn) << "a click on the picture draws the page again";
             ExpectSpecies(shown);
         })
         .Click(99);

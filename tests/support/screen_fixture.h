@@ -12,7 +12,6 @@
 #include "tests/support/control_inspection.h"
 #include "tests/support/scripted_user.h"
 
-#include <QPointer>
 #include <gtest/gtest.h>
 
 // The screens on their real tables, pictures, fonts and sounds, as start-up leaves them.

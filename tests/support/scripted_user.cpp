@@ -1,6 +1,7 @@
 #include "tests/support/scripted_user.h"
 
 #include "platform/toolkit_testing.h"
+#include "tests/support/control_inspection.h"
 #include "tests/support/user_input.h"
 
 #include <QAbstractButton>
@@ -9,6 +10,7 @@
 #include <QComboBox>
 #include <QMessageBox>
 #include <QTest>
+#include <QThread>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
@@ -19,8 +21,26 @@ namespace {
 // that the screen under test can end; a program that never ends is given up.
 constexpr int CLOSE_ATTEMPTS_AFTER_SCRIPT = 20;
 constexpr int SCREEN_WINDOW = 1;
-// Half the time between the two presses of a quick double-click.
-constexpr int DOUBLE_CLICK_HALF_GAP_MS = 60;
+// More than any window has tab stops.
+constexpr int MAX_TABS = 100;
+// How long a hand holds a mouse button down, and the gap between the two clicks of a quick
+// double-click, on the window system's clock.
+constexpr int CLICK_HOLD_MS = 100;
+constexpr int DOUBLE_CLICK_GAP_MS = 60;
+// Clicks of their own come further apart than any double-click.
+const int SEPARATE_CLICK_GAP_MS = 2 * QTest::mouseDoubleClickInterval;
+// How long a click is held in real time as well, so that a window system has its say meanwhile
+// (the X-server run sets it); the offscreen platform needs none.
+constexpr const char* REAL_HOLD_VARIABLE = "KELLVARN_TEST_CLICK_HOLD_MS";
+
+QPoint CentreOf(QWidget* widget, QPoint inside) {
+    return widget->mapToGlobal(inside);
+}
+
+int RealHoldMs() {
+    static const int hold = qEnvironmentVariableIntValue(REAL_HOLD_VARIABLE);
+    return hold;
+}
 
 int CodeOf(QMessageBox::StandardButton button) {
     switch (button) {
@@ -46,7 +66,30 @@ ScriptedUser::~ScriptedUser() {
     }
 }
 
+void ScriptedUser::Hold(std::function<void()> release) {
+    release_ = std::move(release);
+    heldSince_.start();
+}
+
+void ScriptedUser::PressAt(QPoint global, Qt::MouseButton button, int afterMs) {
+    mouse_.Press(global, afterMs, button);
+    Hold([this, global, button] { mouse_.Release(global, CLICK_HOLD_MS, button); });
+}
+
+void ScriptedUser::ReleaseWhatIsHeld() {
+    if (const qint64 waited = heldSince_.elapsed(); waited < RealHoldMs()) {
+        QThread::msleep(static_cast<unsigned long>(RealHoldMs() - waited));
+    }
+    const std::function<void()> release = std::move(release_);
+    release_ = nullptr;
+    release();
+}
+
 void ScriptedUser::RunNextAction() {
+    if (release_) {
+        ReleaseWhatIsHeld();
+        return;
+    }
     if (!actions_.empty()) {
         const std::function<void()> action = std::move(actions_.front());
         actions_.pop_front();
@@ -69,51 +112,75 @@ void ScriptedUser::RunNextAction() {
 }
 
 ScriptedUser& ScriptedUser::Click(int control, Qt::MouseButton button) {
-    actions_.push_back([control, button] { ClickWidget(FindControlWidget(control), button); });
+    actions_.push_back([this, control, button] {
+        QWidget* widget = FindControlWidget(control);
+        ASSERT_NE(widget, nullptr) << "control " << control << " does not exist";
+        PressAt(CentreOf(widget, widget->rect().center()), button, SEPARATE_CLICK_GAP_MS);
+    });
     return *this;
 }
 
 ScriptedUser& ScriptedUser::ClickAt(int control, QPoint point) {
-    actions_.push_back([control, point] { ClickWidgetAt(FindControlWidget(control), point); });
+    actions_.push_back([this, control, point] {
+        QWidget* widget = FindControlWidget(control);
+        ASSERT_NE(widget, nullptr) << "control " << control << " does not exist";
+        PressAt(CentreOf(widget, point), Qt::LeftButton, SEPARATE_CLICK_GAP_MS);
+    });
     return *this;
 }
 
 ScriptedUser& ScriptedUser::DoubleClick(int control) {
-    actions_.push_back([control] { ClickWidget(FindControlWidget(control), Qt::LeftButton, true); });
-    return *this;
-}
-
-ScriptedUser& ScriptedUser::DoubleClickAcrossWaits(int control) {
     auto at = std::make_shared<QPoint>();
     actions_.push_back([this, control, at] {
         QWidget* widget = FindControlWidget(control);
         ASSERT_NE(widget, nullptr) << "control " << control << " does not exist";
-        *at = widget->mapToGlobal(widget->rect().center());
-        mouse_.Press(*at, 0);
-        mouse_.Release(*at, DOUBLE_CLICK_HALF_GAP_MS);
+        *at = CentreOf(widget, widget->rect().center());
+        PressAt(*at, Qt::LeftButton, SEPARATE_CLICK_GAP_MS);
     });
-    actions_.push_back([this, at] {
-        mouse_.Press(*at, DOUBLE_CLICK_HALF_GAP_MS);
-        mouse_.Release(*at, DOUBLE_CLICK_HALF_GAP_MS);
-    });
+    actions_.push_back([this, at] { PressAt(*at, Qt::LeftButton, DOUBLE_CLICK_GAP_MS); });
     return *this;
 }
 
 ScriptedUser& ScriptedUser::ClickWindow(int window, QPoint point) {
-    actions_.push_back([window, point] { ClickWidgetAt(FindWindowWidget(window), point); });
+    actions_.push_back([this, window, point] {
+        QWidget* widget = FindWindowWidget(window);
+        ASSERT_NE(widget, nullptr) << "window " << window << " is not open";
+        PressAt(CentreOf(widget, point), Qt::LeftButton, SEPARATE_CLICK_GAP_MS);
+    });
     return *this;
 }
 
 ScriptedUser& ScriptedUser::PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
-    actions_.push_back([key, modifiers] { ::PressKey(key, modifiers); });
+    actions_.push_back([this, key, modifiers] {
+        PressKeyDown(key, modifiers);
+        Hold([key, modifiers] { ReleaseKey(key, modifiers); });
+    });
     return *this;
 }
 
+ScriptedUser& ScriptedUser::TabTo(int control) {
+    actions_.push_back([this, control] { TabOnceTowards(control, MAX_TABS); });
+    return *this;
+}
+
+void ScriptedUser::TabOnceTowards(int control, int tabsLeft) {
+    ASSERT_GT(tabsLeft, 0) << "Tab never gives control " << control << " the focus";
+    PressKeyDown(Qt::Key_Tab, Qt::NoModifier);
+    Hold([this, control, tabsLeft] {
+        ReleaseKey(Qt::Key_Tab, Qt::NoModifier);
+        if (FocusedControl() != control) {
+            actions_.push_front([this, control, tabsLeft] { TabOnceTowards(control, tabsLeft - 1); });
+        }
+    });
+}
+
 ScriptedUser& ScriptedUser::OpenList(int control) {
-    actions_.push_back([control] {
+    actions_.push_back([this, control] {
         auto* list = qobject_cast<QComboBox*>(FindControlWidget(control));
         ASSERT_NE(list, nullptr) << "control " << control << " is no list";
-        ClickWidget(list);
+        // The list drops down on the press; the release, a moment later, lands on the dropped list,
+        // which takes no choice from a release so soon after it opened.
+        PressAt(CentreOf(list, list->rect().center()), Qt::LeftButton, SEPARATE_CLICK_GAP_MS);
         ASSERT_TRUE(QTest::qWaitFor([list] { return list->view()->isVisible(); }))
             << "list " << control << " did not drop down";
     });

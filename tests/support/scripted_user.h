@@ -2,6 +2,7 @@
 
 #include "tests/support/user_input.h"
 
+#include <QElapsedTimer>
 #include <QPoint>
 #include <Qt>
 #include <deque>
@@ -18,18 +19,21 @@ public:
     ScriptedUser(const ScriptedUser&) = delete;
     ScriptedUser& operator=(const ScriptedUser&) = delete;
 
-    // A click of a mouse button at the centre of a control (or at a point inside it).
+    // A click of a mouse button at the centre of a control (or at a point inside it), as a hand
+    // makes it: the press, then the release a moment later, at the program's next wait, so that
+    // whatever the press sets off is done before the button comes up.
     ScriptedUser& Click(int control, Qt::MouseButton button = Qt::LeftButton);
     ScriptedUser& ClickAt(int control, QPoint point);
+    // A double-click as fast hands make it: the first click on a control, then, a moment later,
+    // the second at the same place, on whatever window is there by then; each press and release
+    // at a wait of its own.
     ScriptedUser& DoubleClick(int control);
-    // A double-click as fast hands make it, with the program acting on the first click before the
-    // second comes: the first click on a control, then, at the program's next wait, the second
-    // press a moment later at the same place, on whatever window is there by then.
-    ScriptedUser& DoubleClickAcrossWaits(int control);
     // A click on a window's inner area at a point (empty area, label, frame ...).
     ScriptedUser& ClickWindow(int window, QPoint point);
-    // A key pressed and released where the keyboard focus is.
+    // A key pressed where the keyboard focus is, and released there at the next wait.
     ScriptedUser& PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Tab, pressed as often as it takes (each at a wait of its own) to give a control the focus.
+    ScriptedUser& TabTo(int control);
     // Drops a drop-down list down with a click on it.
     ScriptedUser& OpenList(int control);
     // Chooses entry k of the list that is dropped down, as with the arrow keys and Enter; the list
@@ -54,8 +58,15 @@ public:
 
 private:
     void RunNextAction();
+    // Presses at a point of the screen, or a key; the release follows at the next wait.
+    void PressAt(QPoint global, Qt::MouseButton button, int afterMs);
+    void Hold(std::function<void()> release);
+    void ReleaseWhatIsHeld();
+    void TabOnceTowards(int control, int tabsLeft);
     std::deque<std::function<void()>> actions_;
     TimedMouse mouse_;
+    std::function<void()> release_;
+    QElapsedTimer heldSince_;
     int idleCallsAfterScript_ = 0;
     bool leaveWhenDone_ = false;
 };

@@ -31,17 +31,20 @@ void ClickWidget(QWidget* widget, Qt::MouseButton button, bool twice) {
     ClickWidgetAt(widget, widget == nullptr ? QPoint() : widget->rect().center(), button, twice);
 }
 
-void TimedMouse::Press(QPoint global, int afterMs) {
-    Send(global, afterMs, true);
+void TimedMouse::Press(QPoint global, int afterMs, Qt::MouseButton button) {
+    ASSERT_NE(QApplication::topLevelAt(global), nullptr) << "no window lies under the mouse";
+    Send(global, afterMs, button, true);
 }
 
-void TimedMouse::Release(QPoint global, int afterMs) {
-    Send(global, afterMs, false);
+void TimedMouse::Release(QPoint global, int afterMs, Qt::MouseButton button) {
+    Send(global, afterMs, button, false);
 }
 
-void TimedMouse::Send(QPoint global, int afterMs, bool press) {
+void TimedMouse::Send(QPoint global, int afterMs, Qt::MouseButton button, bool press) {
     QWidget* window = QApplication::topLevelAt(global);
-    ASSERT_NE(window, nullptr) << "no window lies under the mouse";
+    if (window == nullptr) {
+        return;
+    }
     // Qt Test keeps a clock of its own: a press made after one of its clicks must not pair with
     // that click, and its next click must not pair with ours.
     if (QTest::lastMouseTimestamp != handedOverTime_) {
@@ -49,9 +52,10 @@ void TimedMouse::Send(QPoint global, int afterMs, bool press) {
     }
     time_ += afterMs;
     const QPoint local = window->windowHandle()->mapFromGlobal(global);
-    qt_handleMouseEvent(window->windowHandle(), local, global, press ? Qt::LeftButton : Qt::NoButton,
-                        Qt::LeftButton, press ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease,
-                        Qt::NoModifier, static_cast<ulong>(time_));
+    qt_handleMouseEvent(window->windowHandle(), local, global,
+                        press ? Qt::MouseButtons(button) : Qt::NoButton, button,
+                        press ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease, Qt::NoModifier,
+                        static_cast<ulong>(time_));
     handedOverTime_ = QTest::lastMouseTimestamp = time_ + QTest::mouseDoubleClickInterval;
     QCoreApplication::processEvents();
 }
@@ -70,9 +74,21 @@ QWidget* KeyboardTarget() {
 } // namespace
 
 void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    PressKeyDown(key, modifiers);
+    ReleaseKey(key, modifiers);
+}
+
+void PressKeyDown(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     // A window system activates a new window in its own time; the user types once it is active.
     static_cast<void>(QTest::qWaitFor([] { return KeyboardTarget() != nullptr; }, KEYBOARD_WAIT_MS));
     QWidget* target = KeyboardTarget();
     ASSERT_NE(target, nullptr) << "no window takes the key";
-    QTest::keyClick(target, key, modifiers);
+    QTest::keyPress(target, key, modifiers);
+}
+
+void ReleaseKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    // The release goes wherever the focus is by then; with every window closed, nowhere.
+    if (QWidget* target = KeyboardTarget()) {
+        QTest::keyRelease(target, key, modifiers);
+    }
 }

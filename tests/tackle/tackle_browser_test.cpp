@@ -165,30 +165,30 @@ TEST_F(TackleBrowserTest, EveryTextStandsWholeInItsLabel) {
 
 TEST_F(TackleBrowserTest, PagingStopsAtBothEndsAndRedraws) {
     ScriptedUser user;
-    QPointer<QWidget> before;
+    int drawn = 0;
     qsizetype widgetsOnAPage = 0;
     user.Then([&] {
-            before = FindControlWidget(TASK_LABEL);
+            drawn = CountCreations(TASK_LABEL);
             widgetsOnAPage = FindWindowWidget(1)->findChildren<QWidget*>().size();
         })
         .Click(PREVIOUS)
         .Then([&] {
             EXPECT_EQ(CurrentItem, 1);
             EXPECT_EQ(Shown(TASK_LABEL), TaskLabelText(1));
-            EXPECT_TRUE(before.isNull()) << "the page is drawn again";
+            EXPECT_GT(CountCreations(TASK_LABEL), drawn) << "the page is drawn again";
         });
     for (int task = 1; task < TACKLE_TASK_COUNT; ++task) {
         user.Click(NEXT);
     }
     user.Then([&] {
             EXPECT_EQ(Shown(TASK_LABEL), TaskLabelText(10));
-            before = FindControlWidget(TASK_LABEL);
+            drawn = CountCreations(TASK_LABEL);
         })
         .Click(NEXT)
         .Then([&] {
             EXPECT_EQ(CurrentItem, 10);
             EXPECT_EQ(Shown(TASK_LABEL), TaskLabelText(10));
-            EXPECT_TRUE(before.isNull()) << "the page is drawn again";
+            EXPECT_GT(CountCreations(TASK_LABEL), drawn) << "the page is drawn again";
             EXPECT_EQ(FindWindowWidget(1)->findChildren<QWidget*>().size(), widgetsOnAPage)
                 << "the controls of earlier pages are gone";
         })
