@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <string>
 #include <unistd.h>
 
 namespace {
@@ -46,13 +47,57 @@ TEST_P(RefusedManifest, IsRefusedWithFileRecordOrLineAndRule) {
 const std::string GOOD_ENTRY = "[[picture]]\nname = \"EMBEDDED_BLANK\"\nsource = \"blank.svg\"\nwidth = "
                                "1\nheight = 1\nkind = \"baseline\"\n";
 
+// GOOD_ENTRY with the value of one key, as TOML writes it, replaced.
+std::string GoodEntryWith(const std::string& key, const std::string& value) {
+    std::string entry = GOOD_ENTRY;
+    const std::size_t start = entry.find(key + " = ") + key.size() + 3;
+    return entry.replace(start, entry.find('\n', start) - start, value);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     PictureManifest, RefusedManifest,
     ::testing::Values(
         BadManifest{"EntryNotATable", "picture = [\"marks/blank.svg\"]\n", "picture 1: is not a table"},
         BadManifest{"SyntaxError", GOOD_ENTRY + "[[picture]]\nname = \"EMBEDDED_X\n", "line 8: "},
         BadManifest{"MissingKind", "[[picture]]\nname = \"EMBEDDED_X\"\n",
-                    "picture 1: needs name, source, width, height and kind"}),
+                    "picture 1 (EMBEDDED_X): needs name, source, width, height and kind"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The program's JPEG decoder refuses a side of 0 or above 4096, so the picture would never show.
+INSTANTIATE_TEST_SUITE_P(
+    PictureSides, RefusedManifest,
+    ::testing::Values(BadManifest{"WidthZero", GoodEntryWith("width", "0"),
+                                  "picture 1 (EMBEDDED_BLANK): width 0 is not from 1 to 4096"},
+                      BadManifest{"HeightNegative", GoodEntryWith("height", "-80"),
+                                  "picture 1 (EMBEDDED_BLANK): height -80 is not from 1 to 4096"},
+                      BadManifest{"WidthAboveTheDecoder", GoodEntryWith("width", "4097"),
+                                  "picture 1 (EMBEDDED_BLANK): width 4097 is not from 1 to 4096"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    PictureFieldTypes, RefusedManifest,
+    ::testing::Values(BadManifest{"NameNotAString", GoodEntryWith("name", "11"),
+                                  "picture 1: name is not a string"},
+                      BadManifest{"SourceNotAString", GoodEntryWith("source", "[\"blank.svg\"]"),
+                                  "picture 1 (EMBEDDED_BLANK): source is not a string"},
+                      BadManifest{"WidthAsText", GoodEntryWith("width", "\"1\""),
+                                  "picture 1 (EMBEDDED_BLANK): width is not a whole number"},
+                      BadManifest{"HeightAsFraction", GoodEntryWith("height", "1.0"),
+                                  "picture 1 (EMBEDDED_BLANK): height is not a whole number"},
+                      BadManifest{"KindNotAString", GoodEntryWith("kind", "true"),
+                                  "picture 1 (EMBEDDED_BLANK): kind is not a string"},
+                      BadManifest{"KindUnknown", GoodEntryWith("kind", "\"jpeg\""),
+                                  "picture 1 (EMBEDDED_BLANK): kind \"jpeg\" is not \"baseline\" or "
+                                  "\"progressive\""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Each name becomes a variable of the generated C++ source.
+INSTANTIATE_TEST_SUITE_P(
+    PictureNames, RefusedManifest,
+    ::testing::Values(BadManifest{"NotAnIdentifier", GoodEntryWith("name", "\"EMBEDDED-BLANK\""),
+                                  "picture 1 (EMBEDDED-BLANK): name \"EMBEDDED-BLANK\" is not an identifier"},
+                      BadManifest{"SameNameTwice", GOOD_ENTRY + GOOD_ENTRY,
+                                  "picture 2 (EMBEDDED_BLANK): has the same name as picture 1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BadDrawing {
