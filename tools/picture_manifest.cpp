@@ -1,10 +1,12 @@
 #include "tools/picture_manifest.h"
 
+#include "content/embedded_media.h"
 #include "platform/jpeg_decoder.h"
 
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <regex>
@@ -12,6 +14,11 @@
 #include <toml++/toml.h>
 
 namespace {
+
+// The names the program declares for these pictures: one left out fails the program's link.
+#define KELLVARN_QUOTED_NAME(name) #name,
+constexpr std::string_view PROGRAM_PICTURE_NAMES[] = {KELLVARN_MANIFEST_PICTURES(KELLVARN_QUOTED_NAME)};
+#undef KELLVARN_QUOTED_NAME
 
 constexpr std::array<const char*, 5> ENTRY_KEYS{"name", "source", "width", "height", "kind"};
 
@@ -119,6 +126,24 @@ PictureManifest ReadPictureManifest(const std::string& path) {
             error(record, "has the same name as picture " + std::to_string(first->second));
         }
         manifest.pictures.push_back(*picture);
+    }
+    // Compared with the program's names only once every entry reads cleanly, so that a broken entry
+    // is not reported a second time as a picture missing.
+    if (!manifest.errors.empty()) {
+        return manifest;
+    }
+    for (const std::string_view needed : PROGRAM_PICTURE_NAMES) {
+        if (entryNamed.count(std::string(needed)) == 0) {
+            error("file", "no picture is named " + std::string(needed) + ", which the program needs");
+        }
+    }
+    for (std::size_t index = 0; index < manifest.pictures.size(); ++index) {
+        const std::string& name = manifest.pictures[index].name;
+        if (std::find(std::begin(PROGRAM_PICTURE_NAMES), std::end(PROGRAM_PICTURE_NAMES), name) ==
+            std::end(PROGRAM_PICTURE_NAMES)) {
+            error("picture " + std::to_string(index + 1) + " (" + name + ")",
+                  "is no picture the program declares");
+        }
     }
     return manifest;
 }

@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -98,6 +100,48 @@ INSTANTIATE_TEST_SUITE_P(
                                   "picture 1 (EMBEDDED-BLANK): name \"EMBEDDED-BLANK\" is not an identifier"},
                       BadManifest{"SameNameTwice", GOOD_ENTRY + GOOD_ENTRY,
                                   "picture 2 (EMBEDDED_BLANK): has the same name as picture 1"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ManifestEdit {
+    const char* name;
+    std::string find;
+    std::string replace;
+    std::vector<std::string> messages;
+};
+
+class ManifestOfTheProgram : public ::testing::TestWithParam<ManifestEdit> {};
+
+TEST_P(ManifestOfTheProgram, IsRefusedNamingThePicturesItMissesOrAdds) {
+    std::ifstream real(KELLVARN_PICTURE_MANIFEST, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(real)), std::istreambuf_iterator<char>());
+    const std::size_t at = text.find(GetParam().find);
+    ASSERT_NE(at, std::string::npos) << "the fixture's text to edit is not in the manifest";
+    const FixtureFile manifest("pictures.toml", text.replace(at, GetParam().find.size(), GetParam().replace));
+    std::vector<std::string> expected;
+    for (const std::string& message : GetParam().messages) {
+        expected.push_back(manifest.path() + ": " + message);
+    }
+    EXPECT_EQ(ReadPictureManifest(manifest.path()).errors, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PictureManifest, ManifestOfTheProgram,
+    ::testing::Values(
+        ManifestEdit{"Renamed",
+                     "name = \"EMBEDDED_BLANK\"",
+                     "name = \"EMBEDDED_BLANKET\"",
+                     {"file: no picture is named EMBEDDED_BLANK, which the program needs",
+                      "picture 9 (EMBEDDED_BLANKET): is no picture the program declares"}},
+        ManifestEdit{"LeftOut",
+                     "[[picture]]\nname = \"EMBEDDED_BLANK\"",
+                     "[retired]\nname = \"EMBEDDED_BLANK\"",
+                     {"file: no picture is named EMBEDDED_BLANK, which the program needs"}},
+        ManifestEdit{
+            "Added",
+            "[[picture]]\nname = \"EMBEDDED_BACKGROUND\"",
+            "[[picture]]\nname = \"EMBEDDED_PROGRAM_ICON\"\nsource = \"icon/program-icon.svg\"\n"
+            "width = 48\nheight = 48\nkind = \"baseline\"\n\n[[picture]]\nname = \"EMBEDDED_BACKGROUND\"",
+            {"picture 1 (EMBEDDED_PROGRAM_ICON): is no picture the program declares"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BadDrawing {
