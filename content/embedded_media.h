@@ -12,26 +12,33 @@ struct EmbeddedBlob {
 // PNG, 48 x 48, 24-bit colour.
 extern const EmbeddedBlob EMBEDDED_PROGRAM_ICON;
 
-// JPEG images, 8-bit colour, three components.
-extern const EmbeddedBlob EMBEDDED_BACKGROUND;
-extern const EmbeddedBlob EMBEDDED_RIGHT_ANSWER_ARROW;
-extern const EmbeddedBlob EMBEDDED_WRONG_ANSWER_SIGN;
-extern const EmbeddedBlob EMBEDDED_RIGHT_SLOT_MARK;
-extern const EmbeddedBlob EMBEDDED_WRONG_SLOT_MARK;
-extern const EmbeddedBlob EMBEDDED_ANSWERED_TICK;
-extern const EmbeddedBlob EMBEDDED_UNANSWERED_CROSS;
-extern const EmbeddedBlob EMBEDDED_CHOSEN_ANSWER_ARROW;
-extern const EmbeddedBlob EMBEDDED_BLANK;
-extern const EmbeddedBlob EMBEDDED_RETAILER_NEWS_BANNER;
-extern const EmbeddedBlob EMBEDDED_RETAILER_OUTLET_BANNER;
-extern const EmbeddedBlob EMBEDDED_RETAILER_HOME_BANNER;
-extern const EmbeddedBlob EMBEDDED_FORUM_BANNER;
-extern const EmbeddedBlob EMBEDDED_WATER_TIPS_FORUM_BANNER;
-extern const EmbeddedBlob EMBEDDED_EXIT_PHOTO;
-extern const EmbeddedBlob EMBEDDED_SPLASH_BANNER;
-extern const EmbeddedBlob EMBEDDED_TRAVEL_BANNER;
-extern const EmbeddedBlob EMBEDDED_FERRY_BANNER;
-extern const EmbeddedBlob EMBEDDED_NATURE_GUIDING_BANNER;
+// JPEG images, 8-bit colour, three components: one per entry of content/pictures/pictures.toml,
+// under the entry's name. The picture renderer reads this list too, to refuse a manifest that
+// leaves one out before the program fails to link.
+#define KELLVARN_MANIFEST_PICTURES(PICTURE)                                                                  \
+    PICTURE(EMBEDDED_BACKGROUND)                                                                             \
+    PICTURE(EMBEDDED_RIGHT_ANSWER_ARROW)                                                                     \
+    PICTURE(EMBEDDED_WRONG_ANSWER_SIGN)                                                                      \
+    PICTURE(EMBEDDED_RIGHT_SLOT_MARK)                                                                        \
+    PICTURE(EMBEDDED_WRONG_SLOT_MARK)                                                                        \
+    PICTURE(EMBEDDED_ANSWERED_TICK)                                                                          \
+    PICTURE(EMBEDDED_UNANSWERED_CROSS)                                                                       \
+    PICTURE(EMBEDDED_CHOSEN_ANSWER_ARROW)                                                                    \
+    PICTURE(EMBEDDED_BLANK)                                                                                  \
+    PICTURE(EMBEDDED_RETAILER_NEWS_BANNER)                                                                   \
+    PICTURE(EMBEDDED_RETAILER_OUTLET_BANNER)                                                                 \
+    PICTURE(EMBEDDED_RETAILER_HOME_BANNER)                                                                   \
+    PICTURE(EMBEDDED_FORUM_BANNER)                                                                           \
+    PICTURE(EMBEDDED_WATER_TIPS_FORUM_BANNER)                                                                \
+    PICTURE(EMBEDDED_EXIT_PHOTO)                                                                             \
+    PICTURE(EMBEDDED_SPLASH_BANNER)                                                                          \
+    PICTURE(EMBEDDED_TRAVEL_BANNER)                                                                          \
+    PICTURE(EMBEDDED_FERRY_BANNER)                                                                           \
+    PICTURE(EMBEDDED_NATURE_GUIDING_BANNER)
+
+#define KELLVARN_DECLARE_EMBEDDED_BLOB(name) extern const EmbeddedBlob name;
+KELLVARN_MANIFEST_PICTURES(KELLVARN_DECLARE_EMBEDDED_BLOB)
+#undef KELLVARN_DECLARE_EMBEDDED_BLOB
 
 // The species pictures, picture number NN ("fischNN.jpg") at index NN - 1.
 constexpr int SPECIES_PICTURE_COUNT = 44;

@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <vector>
 
+// No built-in picture is larger on either side: a header that declares more is damage, refused
+// before the rows are set aside. The picture renderer holds the built-in pictures to it.
+constexpr int MAX_JPEG_SIDE = 4096;
+
 struct DecodedJpeg {
     int width = 0;
     int height = 0;

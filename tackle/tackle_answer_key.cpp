@@ -1,7 +1,9 @@
 #include "tackle/tackle_answer_key.h"
 
+#include "tackle/tackle_key_check.h"
+
 // clang-format off
-const TackleKeyTable TackleAnswerKey{{
+constexpr TackleKeyTable TackleAnswerKey{{
     {},
     {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
     {0, 2, 1, 1, 2, 2, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1},
@@ -15,6 +17,7 @@ const TackleKeyTable TackleAnswerKey{{
     {0, 9, 5, 7, 4, 6, 4, 6, 5, 9, 4, 1, 1, 1, 1, 2},
 }};
 // clang-format on
+static_assert(EveryKeyCellNamesAnOption<TackleAnswerKey>());
 
 int RightTackleOption(int task, int slot) {
     return TackleAnswerKey[static_cast<std::size_t>(task)][static_cast<std::size_t>(slot)];

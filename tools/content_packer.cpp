@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -121,6 +122,22 @@ private:
         return records;
     }
 
+    // A value of another type is reported as such: taken as an empty text, it would be reported
+    // under the text's own rule, misleadingly. `what` names the field; empty when the record is
+    // the text itself.
+    std::optional<std::string> Text(const std::string& file, const std::string& record,
+                                    const std::string& what, const toml::node* node) {
+        const std::string subject = what.empty() ? "" : what + " ";
+        if (node == nullptr) {
+            Error(file, record, subject + "is missing");
+        } else if (const toml::value<std::string>* text = node->as_string()) {
+            return text->get();
+        } else {
+            Error(file, record, subject + "is not a string");
+        }
+        return std::nullopt;
+    }
+
     void PackQuestions(int area) {
         const std::string file = AREA_SOURCE_FILES[area];
         areaQuestionTexts_.clear();
@@ -205,22 +222,24 @@ private:
             if (entry != nullptr &&
                 OnlyKeys(file, record, *entry, {"picture_file", "name", "size", "protection"})) {
                 const char* keys[] = {"picture_file", "name", "size", "protection"};
+                std::array<std::optional<std::string>, TEXTS_PER_SPECIES> fields;
                 for (std::size_t i = 0; i < texts.size(); ++i) {
-                    texts[i] = (*entry)[keys[i]].value_or(std::string());
+                    fields[i] = Text(file, record, keys[i], entry->get(keys[i]));
+                    texts[i] = fields[i].value_or(std::string());
                 }
-                if (!std::regex_match(texts[0], PICTURE_FILE_FORM)) {
+                if (fields[0] && !std::regex_match(texts[0], PICTURE_FILE_FORM)) {
                     Error(file, record,
                           "picture file \"" + texts[0] + "\" is not \"fischNN.jpg\" with NN from 01 to 44");
-                } else if (!pictureFiles.insert(texts[0]).second) {
+                } else if (fields[0] && !pictureFiles.insert(texts[0]).second) {
                     Error(file, record, "picture file \"" + texts[0] + "\" is used twice");
                 }
-                if (texts[1].empty()) {
+                if (fields[1] && texts[1].empty()) {
                     Error(file, record, "the name is empty");
                 }
-                if (!std::regex_match(texts[2], SIZE_FORM)) {
+                if (fields[2] && !std::regex_match(texts[2], SIZE_FORM)) {
                     Error(file, record, "size \"" + texts[2] + "\" is not \"bis ca. N cm\" or \"bis N cm\"");
                 }
-                if (!std::regex_match(texts[3], PROTECTION_FORM)) {
+                if (fields[3] && !std::regex_match(texts[3], PROTECTION_FORM)) {
                     Error(file, record, "protection \"" + texts[3] + "\" is not in one of the allowed forms");
                 }
             }
@@ -239,18 +258,18 @@ private:
             loaded ? Records(file, table, "tasks", TACKLE_TASK_COUNT, "tasks") : nullptr;
         for (int number = 1; number <= TACKLE_TASK_COUNT; ++number) {
             const std::string record = "task " + std::to_string(number);
-            const std::string task =
-                tasks == nullptr ? std::string()
-                                 : (*tasks)[static_cast<std::size_t>(number - 1)].value_or(std::string());
-            if (tasks != nullptr &&
-                (task.rfind(TASK_BEGINNING, 0) != 0 || task.size() < std::string(TASK_ENDING).size() ||
-                 task.compare(task.size() - std::string(TASK_ENDING).size(), std::string::npos,
-                              TASK_ENDING) != 0)) {
+            const std::optional<std::string> task =
+                tasks == nullptr ? std::nullopt
+                                 : Text(file, record, "", tasks->get(static_cast<std::size_t>(number - 1)));
+            if (task &&
+                (task->rfind(TASK_BEGINNING, 0) != 0 || task->size() < std::string(TASK_ENDING).size() ||
+                 task->compare(task->size() - std::string(TASK_ENDING).size(), std::string::npos,
+                               TASK_ENDING) != 0)) {
                 Error(file, record,
                       std::string("does not begin with \"") + TASK_BEGINNING + "\" and end with \"" +
                           TASK_ENDING + "\"");
             }
-            Add(file, record, task);
+            Add(file, record, task.value_or(std::string()));
         }
         const toml::array* slots =
             loaded ? Records(file, table, "slot", TACKLE_SLOT_COUNT, "slots") : nullptr;
@@ -267,29 +286,33 @@ private:
         Add(file, record, "");
         const toml::array* options = nullptr;
         if (entry != nullptr && OnlyKeys(file, record, *entry, {"kind", "options"})) {
-            const std::string kind = (*entry)["kind"].value_or(std::string());
-            if (kind != SLOT_KINDS[static_cast<std::size_t>(slot)]) {
-                Error(file, record,
-                      "kind \"" + kind + "\" where \"" + SLOT_KINDS[static_cast<std::size_t>(slot)] +
-                          "\" belongs");
+            const char* const expectedKind = SLOT_KINDS[static_cast<std::size_t>(slot)];
+            const std::optional<std::string> kind = Text(file, record, "kind", entry->get("kind"));
+            if (kind && *kind != expectedKind) {
+                Error(file, record, "kind \"" + *kind + "\" where \"" + expectedKind + "\" belongs");
             }
-            options = (*entry)["options"].as_array();
+            const toml::node* list = entry->get("options");
+            options = list == nullptr ? nullptr : list->as_array();
             const std::size_t count = options == nullptr ? 0 : options->size();
             const auto expected = static_cast<std::size_t>(SLOT_OPTION_COUNT[static_cast<std::size_t>(slot)]);
-            if (count != expected) {
+            if (list != nullptr && options == nullptr) {
+                Error(file, record, "options is not an array");
+            } else if (count != expected) {
                 Error(file, record,
                       std::to_string(count) + " options, " + std::to_string(expected) + " expected");
                 options = nullptr;
             }
         }
         for (int option = 1; option <= SLOT_OPTION_COUNT[static_cast<std::size_t>(slot)]; ++option) {
-            const std::string text =
-                options == nullptr ? std::string()
-                                   : (*options)[static_cast<std::size_t>(option - 1)].value_or(std::string());
-            if (options != nullptr && text.empty()) {
-                Error(file, record, "option " + std::to_string(option) + " is empty");
+            const std::string what = "option " + std::to_string(option);
+            const std::optional<std::string> text =
+                options == nullptr
+                    ? std::nullopt
+                    : Text(file, record, what, options->get(static_cast<std::size_t>(option - 1)));
+            if (text && text->empty()) {
+                Error(file, record, what + " is empty");
             }
-            Add(file, record, text);
+            Add(file, record, text.value_or(std::string()));
         }
     }
 

@@ -20,4 +20,6 @@ struct PictureManifest {
     std::vector<ManifestPicture> pictures;
 };
 
+// Also refuses a manifest that leaves out a picture the program declares in content/embedded_media.h
+// or names one it does not.
 PictureManifest ReadPictureManifest(const std::string& path);

@@ -95,6 +95,14 @@ TEST_P(RefusedSource, IsRefusedWithFileRecordAndRule) {
 const std::string AREA1 = "area1-allgemeine-fischkunde.toml";
 const std::string AREA1_Q1 = "Welche Aufgaben erfüllen Rücken- und Afterflossen heimischer Fische?";
 
+const std::string TASK1 =
+    "\"Stellen Sie eine beringte leichte Angelrute zum Fang von Rotaugen, Rotfedern und "
+    "Brassen und das weitere notwendige Zubehör waidgerecht zusammen.\"";
+const std::string REEL_OPTIONS =
+    "options = [\n    \"kleine Stationärrolle\",\n    \"mittlere Stationärrolle\",\n"
+    "    \"große Stationärrolle\",\n    \"Fliegenrolle\",\n"
+    "    \"schwere Stationärrolle oder Multirolle\",\n]";
+
 INSTANTIATE_TEST_SUITE_P(
     ContentPacker, RefusedSource,
     ::testing::Values(
@@ -146,7 +154,19 @@ INSTANTIATE_TEST_SUITE_P(
                   "slot 2: 4 options, 5 expected"},
         BadSource{"SlotOutOfOrder", "tackle.toml", "kind = \"Reel\"", "kind = \"Line\"",
                   "slot 2: kind \"Line\" where \"Reel\" belongs"},
-        BadSource{"BrokenToml", "fish-species.toml", "name = \"Aal  \"", "name = \"Aal  ", "line 7"}),
+        BadSource{"BrokenToml", "fish-species.toml", "name = \"Aal  \"", "name = \"Aal  ", "line 7"},
+        BadSource{"NameNotAString", "fish-species.toml", "name = \"Aal  \"", "name = 7",
+                  "species 1: name is not a string"},
+        BadSource{"SizeNotAString", "fish-species.toml", "size = \"bis ca. 150 cm\"", "size = 150",
+                  "species 1: size is not a string"},
+        BadSource{"NameMissing", "fish-species.toml", "name = \"Aal  \"\n", "", "species 1: name is missing"},
+        BadSource{"TaskNotAString", "tackle.toml", TASK1, "1", "task 1: is not a string"},
+        BadSource{"KindNotAString", "tackle.toml", "kind = \"Reel\"", "kind = 2",
+                  "slot 2: kind is not a string"},
+        BadSource{"OptionNotAString", "tackle.toml", "\"mittlere Stationärrolle\"", "2",
+                  "slot 2: option 2 is not a string"},
+        BadSource{"OptionsNotAnArray", "tackle.toml", REEL_OPTIONS, "options = \"kleine Stationärrolle\"",
+                  "slot 2: options is not an array"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
