@@ -78,6 +78,20 @@ void HandOver(const UserHold& hold, QWidget& successor) {
     }
 }
 
+void MoveToEndOfTabOrder(QWidget& control) {
+    QWidget& window = *control.window();
+    QWidget* last = window.previousInFocusChain();
+    if (last == &control) {
+        return;
+    }
+    // Qt leaves a control where it is when only the window, which takes no focus, stands between
+    // it and the last one; for this one move the window counts, so the control goes last.
+    const Qt::FocusPolicy policy = window.focusPolicy();
+    window.setFocusPolicy(Qt::TabFocus);
+    QWidget::setTabOrder(last, &control);
+    window.setFocusPolicy(policy);
+}
+
 // A control brought up to date in place stands as a new one would: over the controls made before
 // it in this pass and last in the Tab order. It is raised only when one of those stands above it,
 // since raising repaints it.
@@ -96,9 +110,7 @@ void TreatAsCreatedNow(QWidget& control) {
         siblings.end()) {
         control.raise();
     }
-    if (QWidget* last = parent->window()->previousInFocusChain(); last != &control) {
-        QWidget::setTabOrder(last, &control);
-    }
+    MoveToEndOfTabOrder(control);
 }
 
 void ApplyDefaultFont(QWidget& control) {

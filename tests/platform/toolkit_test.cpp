@@ -273,6 +273,12 @@ TEST_F(ToolkitTest, TabMovesFocusInCreationOrderAndWraps) {
         order.push_back(FocusedControl());
     }
     EXPECT_EQ(order, (std::vector<int>{2, 1, 3, 4, 5, 2}));
+
+    // Also the first one; with no control focused, Tab then goes to the first of the new order.
+    FindWindowWidget(SCREEN)->setFocus();
+    CreatePushButton(1, 10, 10, 80, 30, "1");
+    PressKey(Qt::Key_Tab);
+    EXPECT_EQ(FocusedControl(), 3);
 }
 
 TEST_F(ToolkitTest, ShiftTabWithNoFocusGoesToTheLastControl) {
