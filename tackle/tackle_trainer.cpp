@@ -10,7 +10,7 @@
 #include "screen/screen_frame.h"
 #include "screen/screen_state.h"
 #include "tackle/tackle_assembly_screen.h"
-#include "tackle/tackle_page_texts.h"
+#include "tackle/tackle_page_layout.h"
 
 namespace {
 
