@@ -20,8 +20,6 @@ constexpr ControlBox ORDER_NOTE_BOX{560, 410, 170, 30};
 constexpr int TACKLE_LIST_WIDTH = 300;
 constexpr int ACCESSORY_LIST_WIDTH = 170;
 constexpr int DROPPED_LIST_HEIGHT = 300;
-// The position at which AppendListItem adds an entry after the last one.
-constexpr int AT_LIST_END = -1;
 // A label stands this much lower than its list, so that their texts line up.
 constexpr int LABEL_DROP = 5;
 constexpr int LABEL_HEIGHT = 30;
