@@ -17,6 +17,7 @@
 namespace {
 
 void CreateTrainerPage(const QuestionRow& question) {
+    BeginPagePass();
     CreateMultiLineButton(CONTROL_QUESTION, 30, 30, 500, 80, question[FIELD_QUESTION_TEXT],
                           BUTTON_MULTI_LINE);
     for (int answer = 0; answer < ANSWER_COUNT; ++answer) {
@@ -44,7 +45,6 @@ void JudgeAnswer(const QuestionRow& question, int answer) {
 } // namespace
 
 void ShowQuestionTrainer(int area) {
-    ScreenCode = 0;
     ChosenAnswer = ANSWER_NONE;
     if (IsSubjectArea(area)) {
         ItemCount = static_cast<std::int8_t>(AREA_QUESTION_COUNT[area]);
@@ -52,8 +52,6 @@ void ShowQuestionTrainer(int area) {
     }
     if (IsSubjectArea(area) && OpenScreenWindow(SUBJECT_AREA_TEXTS[area].trainerTitle)) {
         do {
-            ScreenCode = 0;
-            SetControlParentWindow(GetCurrentWindowHandle());
             const QuestionRow& question = QuestionBank[area][CurrentItem];
             CreateTrainerPage(question);
             AwaitCloseOrControl();

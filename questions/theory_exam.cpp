@@ -45,8 +45,7 @@ void RunExamQuestionScreen() {
 } // namespace
 
 void CreateExamQuestionPage() {
-    ScreenCode = 0;
-    SetControlParentWindow(GetCurrentWindowHandle());
+    BeginPagePass();
     const QuestionRow& item = ExamPaper[static_cast<std::size_t>(CurrentItem)];
     CreateMultiLineButton(CONTROL_QUESTION, 40, 40, 500, 80, item[FIELD_QUESTION_TEXT], BUTTON_MULTI_LINE);
     for (int answer = 0; answer < ANSWER_COUNT; ++answer) {
@@ -75,7 +74,6 @@ void CreateExamQuestionPage() {
 void RunTheoryExam() {
     BuildExamPaper();
     ItemCount = EXAM_QUESTION_COUNT;
-    ScreenCode = 0;
     CurrentItem = 1;
     if (OpenScreenWindow(EXAM_TITLE)) {
         RunExamQuestionScreen();

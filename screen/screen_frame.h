@@ -13,6 +13,11 @@ constexpr int SCREEN_WINDOW_HEIGHT = 600;
 // of the controls created next. False when the window could not be opened.
 bool OpenScreenWindow(const std::string& title, int innerWidth = SCREEN_WINDOW_WIDTH);
 
+// The first step of every page a screen draws, and of every pass that draws it again: the waits
+// end on ScreenCode, so no control counts as used before the page is there, and the controls made
+// next go to the screen window.
+void BeginPagePass();
+
 // Brings the screen window back in front if the user last clicked the background, waits for
 // the next event into LastEvent and, for a control's event, puts its number into ScreenCode.
 void AwaitScreenEvent();

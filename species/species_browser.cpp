@@ -37,9 +37,8 @@ void CreateBrowserLine(int control, int y, const std::string& text) {
 } // namespace
 
 void CreateSpeciesBrowserPage() {
-    ScreenCode = 0;
+    BeginPagePass();
     LoadPictureOfSpecies(CurrentItem);
-    SetControlParentWindow(GetCurrentWindowHandle());
     const SpeciesRow& species = SpeciesTable[static_cast<std::size_t>(CurrentItem)];
     CreatePictureControl(CONTROL_SPECIES_PICTURE, PAGE_X, PICTURE_Y, PICTURE_WIDTH, PICTURE_HEIGHT,
                          GetPictureHandle(PICTURE_CURRENT_SPECIES));
@@ -53,7 +52,6 @@ void CreateSpeciesBrowserPage() {
 
 void ShowSpeciesBrowser() {
     ItemCount = SPECIES_COUNT;
-    ScreenCode = 0;
     if (OpenScreenWindow(BROWSER_TITLE)) {
         CurrentItem = 1;
         do {

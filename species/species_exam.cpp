@@ -38,7 +38,7 @@ void AwaitQuestionPageEnd() {
 
 // Page CurrentItem, judged however it ends.
 void AskSpeciesPage() {
-    ScreenCode = 0;
+    BeginPagePass();
     const int species = SpeciesExamSet[static_cast<std::size_t>(CurrentItem)];
     LoadPictureOfSpecies(species);
     CreateAskedSpeciesPicture();
@@ -61,7 +61,6 @@ void DrawSpeciesExamSet() {
 void RunSpeciesExam() {
     LeaveRequested = false;
     DrawSpeciesExamSet();
-    ScreenCode = 0;
     CurrentItem = 1;
     SpeciesExamRightCount = 0;
     if (OpenScreenWindow(SPECIES_EXAM_TITLE)) {

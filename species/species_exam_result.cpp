@@ -41,10 +41,10 @@ std::string SpeciesExamVerdictLine() {
 }
 
 void ShowSpeciesExamResult() {
-    ScreenCode = 0;
     if (!OpenScreenWindow(SPECIES_EXAM_TITLE)) {
         return;
     }
+    BeginPagePass();
     const std::string verdict = SpeciesExamVerdictLine();
     CreateResultLine(CONTROL_COUNT_LINE, COUNT_LINE_Y, SpeciesExamCountLine());
     CreateResultLine(CONTROL_VERDICT_LINE, VERDICT_LINE_Y, verdict);

@@ -26,7 +26,7 @@ constexpr int VERDICT_LINE_Y = 400;
 } // namespace
 
 void CreateSpeciesTrainerPage() {
-    ScreenCode = 0;
+    BeginPagePass();
     LoadPictureOfSpecies(CurrentItem);
     CreateAskedSpeciesPicture();
     CreateAskedSizeLine(CurrentItem);
@@ -40,7 +40,6 @@ void CreateSpeciesTrainerPage() {
 
 void ShowSpeciesTrainer() {
     ItemCount = SPECIES_COUNT;
-    ScreenCode = 0;
     CurrentItem = DrawStartItem(ItemCount);
     FirstPassDone = false;
     // AwaitPassEvent would end at once on one left set by an earlier screen.

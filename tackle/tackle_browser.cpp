@@ -58,6 +58,7 @@ void CreateSlotRow(int task, int slot) {
 }
 
 void CreateBrowserPage(int task) {
+    BeginPagePass();
     CreateTackleTaskLabel(task, TASK_LABEL_BOX, LABEL_CENTRED | LABEL_SUNKEN);
     CreateSlotColumns([task](int slot) { CreateSlotRow(task, slot); }, PANEL_BOX, ORDER_NOTE_BOX);
     CreateBottomRow(PREVIOUS_TASK_BUTTON, NEXT_TASK_BUTTON, LEAVE_TEXT);
@@ -66,13 +67,10 @@ void CreateBrowserPage(int task) {
 } // namespace
 
 void ShowTackleBrowser() {
-    ScreenCode = 0;
     ItemCount = TACKLE_TASK_COUNT;
     if (OpenScreenWindow(BROWSER_TITLE)) {
         CurrentItem = 1;
         do {
-            ScreenCode = 0;
-            SetControlParentWindow(GetCurrentWindowHandle());
             CreateBrowserPage(CurrentItem);
             AwaitCloseOrControl();
             if (ScreenCode == PREVIOUS_TASK_BUTTON.control) {

@@ -29,13 +29,13 @@ constexpr const char* ORDER_NOTICE_TEXT = "Die Reihenfolge der Ablage des Zubeh√
 } // namespace
 
 void CreateTackleTrainerPage() {
+    BeginPagePass();
     ShowTackleTaskLabel(CurrentItem);
     CreateBottomRow(PREVIOUS_TASK_BUTTON, NEXT_TASK_BUTTON, LEAVE_TEXT);
 }
 
 void ShowTackleTrainer() {
     ItemCount = TACKLE_TASK_COUNT;
-    ScreenCode = 0;
     ChosenAnswer = ANSWER_NONE;
     FirstPassDone = false;
     LeaveRequested = false;
@@ -44,7 +44,6 @@ void ShowTackleTrainer() {
     if (BuildTackleAssemblyScreen(TRAINER_TITLE)) {
         ShowMessageBox(ORDER_NOTICE_CAPTION, ORDER_NOTICE_TEXT, MessageBoxButtons::Ok);
         do {
-            ScreenCode = 0;
             CreateTackleTrainerPage();
             AwaitPassEvent();
             if (ScreenCode == PREVIOUS_TASK_BUTTON.control) {
