@@ -10,7 +10,8 @@ constexpr int SCREEN_WINDOW_WIDTH = 800;
 constexpr int SCREEN_WINDOW_HEIGHT = 600;
 
 // Opens the screen window (window 1: title bar with close box, centred) and makes it the parent
-// of the controls created next. False when the window could not be opened.
+// of the controls created next. False when the window could not be opened. The screen that opens
+// it closes it as it is left, whichever way, and no other.
 bool OpenScreenWindow(const std::string& title, int innerWidth = SCREEN_WINDOW_WIDTH);
 
 // The first step of every page a screen draws, and of every pass that draws it again: the waits

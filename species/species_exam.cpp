@@ -63,7 +63,8 @@ void RunSpeciesExam() {
     DrawSpeciesExamSet();
     CurrentItem = 1;
     SpeciesExamRightCount = 0;
-    if (OpenScreenWindow(SPECIES_EXAM_TITLE)) {
+    const bool opened = OpenScreenWindow(SPECIES_EXAM_TITLE);
+    if (opened) {
         CreateSpeciesChoiceList();
         AskSpeciesPage();
         while (!LeaveRequested && CurrentItem < SPECIES_EXAM_SIZE) {
@@ -71,9 +72,11 @@ void RunSpeciesExam() {
             ResetSpeciesChoice();
             AskSpeciesPage();
         }
-        CloseTopLevelWindow(SCREEN_WINDOW);
-        ShowSpeciesExamResult();
     }
     ScreenCode = SCREEN_MAIN_MENU;
     CloseTopLevelWindow(SCREEN_WINDOW);
+    // Without its pages nothing was asked, so there is no result to show.
+    if (opened) {
+        ShowSpeciesExamResult();
+    }
 }
