@@ -48,11 +48,7 @@ void ShowQuestionBrowser(int area) {
         do {
             CreateBrowserPage(QuestionBank[area][CurrentItem]);
             AwaitCloseOrControl();
-            if (ScreenCode == CONTROL_PREVIOUS) {
-                StepToPreviousItem(PagingEnds::Stop);
-            } else if (ScreenCode == CONTROL_NEXT) {
-                StepToNextItem(PagingEnds::Stop);
-            }
+            StepByPagingButtons(CONTROL_PREVIOUS, CONTROL_NEXT, PagingEnds::Stop);
         } while (LastEvent != EVENT_CLOSE && ScreenCode != CONTROL_LEAVE);
     }
     ScreenCode = SCREEN_MAIN_MENU;

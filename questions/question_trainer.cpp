@@ -58,10 +58,8 @@ void ShowQuestionTrainer(int area) {
             if (LastEvent == EVENT_CONTROL && ScreenCode >= CONTROL_FIRST_ANSWER &&
                 ScreenCode < CONTROL_FIRST_ANSWER + ANSWER_COUNT) {
                 JudgeAnswer(question, ScreenCode - CONTROL_FIRST_ANSWER + 1);
-            } else if (ScreenCode == CONTROL_PREVIOUS) {
-                StepToPreviousItem(PagingEnds::Wrap);
-            } else if (ScreenCode == CONTROL_NEXT) {
-                StepToNextItem(PagingEnds::Wrap);
+            } else {
+                StepByPagingButtons(CONTROL_PREVIOUS, CONTROL_NEXT, PagingEnds::Wrap);
             }
             // A right answer on the last question stays there rather than wrapping round.
             if (CurrentItem > ItemCount) {

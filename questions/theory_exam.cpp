@@ -34,10 +34,8 @@ void RunExamQuestionScreen() {
         if (answered) {
             ExamPaper[static_cast<std::size_t>(CurrentItem)][FIELD_GIVEN_ANSWER] =
                 std::to_string(ScreenCode - CONTROL_FIRST_ANSWER + 1);
-        } else if (ScreenCode == CONTROL_PREVIOUS) {
-            StepToPreviousItem(PagingEnds::Stop);
-        } else if (ScreenCode == CONTROL_NEXT) {
-            StepToNextItem(PagingEnds::Stop);
+        } else {
+            StepByPagingButtons(CONTROL_PREVIOUS, CONTROL_NEXT, PagingEnds::Stop);
         }
     } while (LastEvent != EVENT_CLOSE && ScreenCode != CONTROL_LEAVE);
 }

@@ -57,11 +57,7 @@ void ShowSpeciesBrowser() {
         do {
             CreateSpeciesBrowserPage();
             AwaitCloseOrControl();
-            if (ScreenCode == CONTROL_PREVIOUS_PICTURE) {
-                StepToPreviousItem(PagingEnds::Wrap);
-            } else if (ScreenCode == CONTROL_NEXT_PICTURE) {
-                StepToNextItem(PagingEnds::Wrap);
-            }
+            StepByPagingButtons(CONTROL_PREVIOUS_PICTURE, CONTROL_NEXT_PICTURE, PagingEnds::Wrap);
         } while (LastEvent != EVENT_CLOSE && ScreenCode != CONTROL_LEAVE);
     }
     ScreenCode = SCREEN_MAIN_MENU;

@@ -50,11 +50,7 @@ void ShowSpeciesTrainer() {
             CreateSpeciesTrainerPage();
             AwaitPassEvent();
             FirstPassDone = true;
-            if (ScreenCode == CONTROL_PREVIOUS_FISH) {
-                StepToPreviousItem(PagingEnds::Wrap);
-                ResetSpeciesChoice();
-            } else if (ScreenCode == CONTROL_NEXT_FISH) {
-                StepToNextItem(PagingEnds::Wrap);
+            if (StepByPagingButtons(CONTROL_PREVIOUS_FISH, CONTROL_NEXT_FISH, PagingEnds::Wrap)) {
                 ResetSpeciesChoice();
             }
         } while (LastEvent != EVENT_CLOSE && ScreenCode != CONTROL_LEAVE);

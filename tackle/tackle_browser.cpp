@@ -73,11 +73,7 @@ void ShowTackleBrowser() {
         do {
             CreateBrowserPage(CurrentItem);
             AwaitCloseOrControl();
-            if (ScreenCode == PREVIOUS_TASK_BUTTON.control) {
-                StepToPreviousItem(PagingEnds::Stop);
-            } else if (ScreenCode == NEXT_TASK_BUTTON.control) {
-                StepToNextItem(PagingEnds::Stop);
-            }
+            StepByPagingButtons(PREVIOUS_TASK_BUTTON.control, NEXT_TASK_BUTTON.control, PagingEnds::Stop);
         } while (LastEvent != EVENT_CLOSE && ScreenCode != CONTROL_LEAVE);
     }
     ScreenCode = SCREEN_MAIN_MENU;

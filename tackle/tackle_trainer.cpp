@@ -46,11 +46,8 @@ void ShowTackleTrainer() {
         do {
             CreateTackleTrainerPage();
             AwaitPassEvent();
-            if (ScreenCode == PREVIOUS_TASK_BUTTON.control) {
-                StepToPreviousItem(PagingEnds::Wrap);
-                ResetSlotChoiceLists();
-            } else if (ScreenCode == NEXT_TASK_BUTTON.control) {
-                StepToNextItem(PagingEnds::Wrap);
+            if (StepByPagingButtons(PREVIOUS_TASK_BUTTON.control, NEXT_TASK_BUTTON.control,
+                                    PagingEnds::Wrap)) {
                 ResetSlotChoiceLists();
             }
             FirstPassDone = true;
