@@ -53,13 +53,13 @@ constexpr std::array<MenuControl, 25> MENU_CONTROLS{{
 } // namespace
 
 void ShowMainMenu() {
-    ScreenCode = 0;
     if (!OpenScreenWindow(MAIN_MENU_TITLE)) {
         // Without its window the menu could offer nothing; ending in order beats asking again
         // and again.
         ScreenCode = SCREEN_EXIT;
         return;
     }
+    BeginPagePass();
     for (const MenuControl& control : MENU_CONTROLS) {
         if (control.kind == Kind::GroupFrame) {
             CreateGroupFrame(control.number, control.x, control.y, control.width, control.height,

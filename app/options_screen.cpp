@@ -75,8 +75,8 @@ void ActOnControl(int control) {
 } // namespace
 
 void ShowOptionsScreen() {
-    ScreenCode = 0;
     if (OpenScreenWindow(OPTIONS_TITLE, OPTIONS_WINDOW_WIDTH)) {
+        BeginPagePass();
         CreateOptionsControls();
         do {
             ApplySliderVolumes();

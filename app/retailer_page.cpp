@@ -27,8 +27,8 @@ constexpr std::array<LinkBanner, 3> BANNERS{{
 } // namespace
 
 void ShowRetailerPage() {
-    ScreenCode = 0;
     if (OpenScreenWindow(std::string(LINK_SETTINGS.retailerHostName) + TITLE_AFTER_HOST_NAME)) {
+        BeginPagePass();
         CreateLeaveButton(LEAVE_TEXT);
         for (const LinkBanner& banner : BANNERS) {
             CreateLinkBanner(banner, BANNER_SIZE);

@@ -31,6 +31,8 @@ constexpr int LABEL_SUNKEN = 0x20000;
 
 constexpr int BUTTON_MULTI_LINE = 0x2000;
 constexpr int FRAME_SUNKEN = 0x1;
+// The position at which AppendListItem adds an entry after the last one.
+constexpr int AT_LIST_END = -1;
 
 constexpr int NO_WINDOW = -1;
 

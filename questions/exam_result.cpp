@@ -71,6 +71,7 @@ void ShowExamResultScreen() {
     const std::array<std::string, 7> scores = ExamScoreLines();
     const std::string verdict = ExamVerdictLine();
     if (OpenScreenWindow(RESULT_TITLE)) {
+        BeginPagePass();
         for (std::size_t line = 0; line < scores.size(); ++line) {
             const int control = static_cast<int>(line) + 1;
             CreateTextLabel(control, 40, 100 + 50 * static_cast<int>(line), 450, 40, scores[line]);

@@ -20,6 +20,7 @@ constexpr int CONTROL_FIRST_MARK = 22; // the marks beside answers 1 to 3 are co
 constexpr int LABEL_FLAGS = LABEL_CENTRED | LABEL_SUNKEN;
 
 void CreateBrowserPage(const QuestionRow& question) {
+    BeginPagePass();
     CreateStyledTextLabel(CONTROL_QUESTION, 40, 30, 500, 80, question[FIELD_QUESTION_TEXT], LABEL_FLAGS);
     ApplyControlFont(CONTROL_QUESTION, GetFontHandle(FONT_12_BOLD));
     for (int answer = 0; answer < ANSWER_COUNT; ++answer) {
@@ -41,20 +42,13 @@ void CreateBrowserPage(const QuestionRow& question) {
 } // namespace
 
 void ShowQuestionBrowser(int area) {
-    ScreenCode = 0;
     if (IsSubjectArea(area) && OpenScreenWindow(SUBJECT_AREA_TEXTS[area].browserTitle)) {
         ItemCount = static_cast<std::int8_t>(AREA_QUESTION_COUNT[area]);
         CurrentItem = 1;
         do {
-            ScreenCode = 0;
-            SetControlParentWindow(GetCurrentWindowHandle());
             CreateBrowserPage(QuestionBank[area][CurrentItem]);
             AwaitCloseOrControl();
-            if (ScreenCode == CONTROL_PREVIOUS) {
-                StepToPreviousItem(PagingEnds::Stop);
-            } else if (ScreenCode == CONTROL_NEXT) {
-                StepToNextItem(PagingEnds::Stop);
-            }
+            StepByPagingButtons(CONTROL_PREVIOUS, CONTROL_NEXT, PagingEnds::Stop);
         } while (LastEvent != EVENT_CLOSE && ScreenCode != CONTROL_LEAVE);
     }
     ScreenCode = SCREEN_MAIN_MENU;

@@ -17,6 +17,7 @@
 namespace {
 
 void CreateTrainerPage(const QuestionRow& question) {
+    BeginPagePass();
     CreateMultiLineButton(CONTROL_QUESTION, 30, 30, 500, 80, question[FIELD_QUESTION_TEXT],
                           BUTTON_MULTI_LINE);
     for (int answer = 0; answer < ANSWER_COUNT; ++answer) {
@@ -44,7 +45,6 @@ void JudgeAnswer(const QuestionRow& question, int answer) {
 } // namespace
 
 void ShowQuestionTrainer(int area) {
-    ScreenCode = 0;
     ChosenAnswer = ANSWER_NONE;
     if (IsSubjectArea(area)) {
         ItemCount = static_cast<std::int8_t>(AREA_QUESTION_COUNT[area]);
@@ -52,18 +52,14 @@ void ShowQuestionTrainer(int area) {
     }
     if (IsSubjectArea(area) && OpenScreenWindow(SUBJECT_AREA_TEXTS[area].trainerTitle)) {
         do {
-            ScreenCode = 0;
-            SetControlParentWindow(GetCurrentWindowHandle());
             const QuestionRow& question = QuestionBank[area][CurrentItem];
             CreateTrainerPage(question);
             AwaitCloseOrControl();
             if (LastEvent == EVENT_CONTROL && ScreenCode >= CONTROL_FIRST_ANSWER &&
                 ScreenCode < CONTROL_FIRST_ANSWER + ANSWER_COUNT) {
                 JudgeAnswer(question, ScreenCode - CONTROL_FIRST_ANSWER + 1);
-            } else if (ScreenCode == CONTROL_PREVIOUS) {
-                StepToPreviousItem(PagingEnds::Wrap);
-            } else if (ScreenCode == CONTROL_NEXT) {
-                StepToNextItem(PagingEnds::Wrap);
+            } else {
+                StepByPagingButtons(CONTROL_PREVIOUS, CONTROL_NEXT, PagingEnds::Wrap);
             }
             // A right answer on the last question stays there rather than wrapping round.
             if (CurrentItem > ItemCount) {

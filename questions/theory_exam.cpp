@@ -34,10 +34,8 @@ void RunExamQuestionScreen() {
         if (answered) {
             ExamPaper[static_cast<std::size_t>(CurrentItem)][FIELD_GIVEN_ANSWER] =
                 std::to_string(ScreenCode - CONTROL_FIRST_ANSWER + 1);
-        } else if (ScreenCode == CONTROL_PREVIOUS) {
-            StepToPreviousItem(PagingEnds::Stop);
-        } else if (ScreenCode == CONTROL_NEXT) {
-            StepToNextItem(PagingEnds::Stop);
+        } else {
+            StepByPagingButtons(CONTROL_PREVIOUS, CONTROL_NEXT, PagingEnds::Stop);
         }
     } while (LastEvent != EVENT_CLOSE && ScreenCode != CONTROL_LEAVE);
 }
@@ -45,8 +43,7 @@ void RunExamQuestionScreen() {
 } // namespace
 
 void CreateExamQuestionPage() {
-    ScreenCode = 0;
-    SetControlParentWindow(GetCurrentWindowHandle());
+    BeginPagePass();
     const QuestionRow& item = ExamPaper[static_cast<std::size_t>(CurrentItem)];
     CreateMultiLineButton(CONTROL_QUESTION, 40, 40, 500, 80, item[FIELD_QUESTION_TEXT], BUTTON_MULTI_LINE);
     for (int answer = 0; answer < ANSWER_COUNT; ++answer) {
@@ -75,7 +72,6 @@ void CreateExamQuestionPage() {
 void RunTheoryExam() {
     BuildExamPaper();
     ItemCount = EXAM_QUESTION_COUNT;
-    ScreenCode = 0;
     CurrentItem = 1;
     if (OpenScreenWindow(EXAM_TITLE)) {
         RunExamQuestionScreen();

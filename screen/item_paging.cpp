@@ -17,3 +17,15 @@ void StepToNextItem(PagingEnds ends) {
         CurrentItem = 1;
     }
 }
+
+bool StepByPagingButtons(int previousButton, int nextButton, PagingEnds ends) {
+    if (ScreenCode == previousButton) {
+        StepToPreviousItem(ends);
+        return true;
+    }
+    if (ScreenCode == nextButton) {
+        StepToNextItem(ends);
+        return true;
+    }
+    return false;
+}

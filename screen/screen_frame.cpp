@@ -13,6 +13,11 @@ bool OpenScreenWindow(const std::string& title, int innerWidth) {
     return true;
 }
 
+void BeginPagePass() {
+    ScreenCode = 0;
+    SetControlParentWindow(GetCurrentWindowHandle());
+}
+
 void AwaitScreenEvent() {
     if (GetLastEventWindow() == BACKGROUND_WINDOW) {
         ReactivateCurrentWindow();

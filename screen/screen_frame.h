@@ -10,8 +10,14 @@ constexpr int SCREEN_WINDOW_WIDTH = 800;
 constexpr int SCREEN_WINDOW_HEIGHT = 600;
 
 // Opens the screen window (window 1: title bar with close box, centred) and makes it the parent
-// of the controls created next. False when the window could not be opened.
+// of the controls created next. False when the window could not be opened. The screen that opens
+// it closes it as it is left, whichever way, and no other.
 bool OpenScreenWindow(const std::string& title, int innerWidth = SCREEN_WINDOW_WIDTH);
+
+// The first step of every page a screen draws, and of every pass that draws it again: the waits
+// end on ScreenCode, so no control counts as used before the page is there, and the controls made
+// next go to the screen window.
+void BeginPagePass();
 
 // Brings the screen window back in front if the user last clicked the background, waits for
 // the next event into LastEvent and, for a control's event, puts its number into ScreenCode.

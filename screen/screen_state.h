@@ -5,7 +5,8 @@
 // The screen state that the screen procedures share. Each screen sets on entry what it reads, so
 // nothing one screen leaves here is relied on by the next.
 
-// The code of the next screen; while a screen runs, 0 or the number of the last control used.
+// The code of the next screen; while a screen runs, 0 from the start of each page pass, then the
+// number of the last control used.
 extern std::int8_t ScreenCode;
 // The code of the last event returned by the event wait.
 extern std::int32_t LastEvent;

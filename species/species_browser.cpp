@@ -37,9 +37,8 @@ void CreateBrowserLine(int control, int y, const std::string& text) {
 } // namespace
 
 void CreateSpeciesBrowserPage() {
-    ScreenCode = 0;
+    BeginPagePass();
     LoadPictureOfSpecies(CurrentItem);
-    SetControlParentWindow(GetCurrentWindowHandle());
     const SpeciesRow& species = SpeciesTable[static_cast<std::size_t>(CurrentItem)];
     CreatePictureControl(CONTROL_SPECIES_PICTURE, PAGE_X, PICTURE_Y, PICTURE_WIDTH, PICTURE_HEIGHT,
                          GetPictureHandle(PICTURE_CURRENT_SPECIES));
@@ -53,17 +52,12 @@ void CreateSpeciesBrowserPage() {
 
 void ShowSpeciesBrowser() {
     ItemCount = SPECIES_COUNT;
-    ScreenCode = 0;
     if (OpenScreenWindow(BROWSER_TITLE)) {
         CurrentItem = 1;
         do {
             CreateSpeciesBrowserPage();
             AwaitCloseOrControl();
-            if (ScreenCode == CONTROL_PREVIOUS_PICTURE) {
-                StepToPreviousItem(PagingEnds::Wrap);
-            } else if (ScreenCode == CONTROL_NEXT_PICTURE) {
-                StepToNextItem(PagingEnds::Wrap);
-            }
+            StepByPagingButtons(CONTROL_PREVIOUS_PICTURE, CONTROL_NEXT_PICTURE, PagingEnds::Wrap);
         } while (LastEvent != EVENT_CLOSE && ScreenCode != CONTROL_LEAVE);
     }
     ScreenCode = SCREEN_MAIN_MENU;

@@ -38,7 +38,7 @@ void AwaitQuestionPageEnd() {
 
 // Page CurrentItem, judged however it ends.
 void AskSpeciesPage() {
-    ScreenCode = 0;
+    BeginPagePass();
     const int species = SpeciesExamSet[static_cast<std::size_t>(CurrentItem)];
     LoadPictureOfSpecies(species);
     CreateAskedSpeciesPicture();
@@ -61,10 +61,10 @@ void DrawSpeciesExamSet() {
 void RunSpeciesExam() {
     LeaveRequested = false;
     DrawSpeciesExamSet();
-    ScreenCode = 0;
     CurrentItem = 1;
     SpeciesExamRightCount = 0;
-    if (OpenScreenWindow(SPECIES_EXAM_TITLE)) {
+    const bool opened = OpenScreenWindow(SPECIES_EXAM_TITLE);
+    if (opened) {
         CreateSpeciesChoiceList();
         AskSpeciesPage();
         while (!LeaveRequested && CurrentItem < SPECIES_EXAM_SIZE) {
@@ -72,9 +72,11 @@ void RunSpeciesExam() {
             ResetSpeciesChoice();
             AskSpeciesPage();
         }
-        CloseTopLevelWindow(SCREEN_WINDOW);
-        ShowSpeciesExamResult();
     }
     ScreenCode = SCREEN_MAIN_MENU;
     CloseTopLevelWindow(SCREEN_WINDOW);
+    // Without its pages nothing was asked, so there is no result to show.
+    if (opened) {
+        ShowSpeciesExamResult();
+    }
 }

@@ -4,6 +4,7 @@
 #include "platform/fonts.h"
 #include "platform/toolkit.h"
 #include "screen/bottom_row.h"
+#include "screen/screen_codes.h"
 #include "screen/screen_frame.h"
 #include "screen/screen_state.h"
 #include "species/species_exam.h"
@@ -41,15 +42,16 @@ std::string SpeciesExamVerdictLine() {
 }
 
 void ShowSpeciesExamResult() {
-    ScreenCode = 0;
-    if (!OpenScreenWindow(SPECIES_EXAM_TITLE)) {
-        return;
+    if (OpenScreenWindow(SPECIES_EXAM_TITLE)) {
+        BeginPagePass();
+        const std::string verdict = SpeciesExamVerdictLine();
+        CreateResultLine(CONTROL_COUNT_LINE, COUNT_LINE_Y, SpeciesExamCountLine());
+        CreateResultLine(CONTROL_VERDICT_LINE, VERDICT_LINE_Y, verdict);
+        CreateLeaveButton(LEAVE_TEXT);
+        do {
+            AwaitScreenEvent();
+        } while (!LeavesResultPage());
     }
-    const std::string verdict = SpeciesExamVerdictLine();
-    CreateResultLine(CONTROL_COUNT_LINE, COUNT_LINE_Y, SpeciesExamCountLine());
-    CreateResultLine(CONTROL_VERDICT_LINE, VERDICT_LINE_Y, verdict);
-    CreateLeaveButton(LEAVE_TEXT);
-    do {
-        AwaitScreenEvent();
-    } while (!LeavesResultPage());
+    ScreenCode = SCREEN_MAIN_MENU;
+    CloseTopLevelWindow(SCREEN_WINDOW);
 }

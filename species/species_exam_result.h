@@ -7,5 +7,5 @@ std::string SpeciesExamCountLine();
 std::string SpeciesExamVerdictLine();
 
 // Shows the result until its back button or its close box is used; after an early leave
-// (LeaveRequested) until the first event of any kind.
+// (LeaveRequested) until the first event of any kind. Leaves SCREEN_MAIN_MENU and window 1 closed.
 void ShowSpeciesExamResult();

@@ -26,7 +26,7 @@ constexpr int VERDICT_LINE_Y = 400;
 } // namespace
 
 void CreateSpeciesTrainerPage() {
-    ScreenCode = 0;
+    BeginPagePass();
     LoadPictureOfSpecies(CurrentItem);
     CreateAskedSpeciesPicture();
     CreateAskedSizeLine(CurrentItem);
@@ -40,7 +40,6 @@ void CreateSpeciesTrainerPage() {
 
 void ShowSpeciesTrainer() {
     ItemCount = SPECIES_COUNT;
-    ScreenCode = 0;
     CurrentItem = DrawStartItem(ItemCount);
     FirstPassDone = false;
     // AwaitPassEvent would end at once on one left set by an earlier screen.
@@ -51,11 +50,7 @@ void ShowSpeciesTrainer() {
             CreateSpeciesTrainerPage();
             AwaitPassEvent();
             FirstPassDone = true;
-            if (ScreenCode == CONTROL_PREVIOUS_FISH) {
-                StepToPreviousItem(PagingEnds::Wrap);
-                ResetSpeciesChoice();
-            } else if (ScreenCode == CONTROL_NEXT_FISH) {
-                StepToNextItem(PagingEnds::Wrap);
+            if (StepByPagingButtons(CONTROL_PREVIOUS_FISH, CONTROL_NEXT_FISH, PagingEnds::Wrap)) {
                 ResetSpeciesChoice();
             }
         } while (LastEvent != EVENT_CLOSE && ScreenCode != CONTROL_LEAVE);

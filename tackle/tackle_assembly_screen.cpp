@@ -2,87 +2,57 @@
 
 #include "content/content_tables.h"
 #include "content/media_catalogue.h"
-#include "content/screen_fonts.h"
-#include "platform/fonts.h"
 #include "platform/pictures.h"
 #include "platform/toolkit.h"
 #include "screen/screen_frame.h"
 #include "tackle/tackle_answer_key.h"
-#include "tackle/tackle_page_texts.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
 
-constexpr int TASK_LABEL_X = 40;
-constexpr int TASK_LABEL_Y = 40;
-constexpr int TASK_LABEL_WIDTH = 720;
-constexpr int TASK_LABEL_HEIGHT = 60;
+constexpr ControlBox TASK_LABEL_BOX{40, 40, 720, 60};
 constexpr int TASK_LABEL_FLAGS = LABEL_CENTRED | LABEL_EDIT_LAYOUT | LABEL_SUNKEN;
+constexpr ControlBox PANEL_BOX{470, 130, 292, 340};
+constexpr ControlBox ORDER_NOTE_BOX{560, 410, 170, 30};
 
 constexpr int TACKLE_LIST_WIDTH = 300;
 constexpr int ACCESSORY_LIST_WIDTH = 170;
 constexpr int DROPPED_LIST_HEIGHT = 300;
-// The position at which AppendListItem adds an entry after the last one.
-constexpr int AT_LIST_END = -1;
-constexpr int ROW_PITCH = 40;
 // A label stands this much lower than its list, so that their texts line up.
 constexpr int LABEL_DROP = 5;
 constexpr int LABEL_HEIGHT = 30;
 constexpr int MARKER_SIZE = 20;
 constexpr int HOOK_REMOVAL_OFFERED_OPTIONS = 2;
 
-// The tackle stands in a column on the left, the accessories inside the panel on the right.
-struct SlotColumn {
-    int firstSlot;
-    int lastSlot;
-    int topY;
+// Where a column's label, list and marker stand across its rows.
+struct ColumnLook {
     int labelX;
     int labelWidth;
+    int labelCharacters; // a label's length, its dots included
     int listX;
     int listWidth;
     int markerX;
 };
-constexpr SlotColumn TACKLE_COLUMN{1, 9, 130, 40, 70, 105, TACKLE_LIST_WIDTH, 405};
-constexpr SlotColumn ACCESSORY_COLUMN{10, TACKLE_SLOT_COUNT, 170, 480, 90, 570, ACCESSORY_LIST_WIDTH, 740};
+// By SlotColumn.
+constexpr std::array<ColumnLook, SLOT_COLUMN_COUNT> COLUMN_LOOKS{{
+    {40, 70, 19, 105, TACKLE_LIST_WIDTH, 405},
+    {480, 90, 25, 570, ACCESSORY_LIST_WIDTH, 740},
+}};
 
-constexpr std::array<const char*, TACKLE_SLOT_COUNT + 1> SLOT_LABEL_TEXTS{
-    "",
-    "Rute:..............",
-    "Rolle:.............",
-    "Schnur:............",
-    "Bissanzeiger:......",
-    "Bebleiung:.........",
-    "Vorfach:...........",
-    "Wirbel:............",
-    "Haken:.............",
-    "Köder:.............",
-    "Landungshilfe:...........",
-    "Messen:..................",
-    "Betäuben:................",
-    "Töten:...................",
-    "Rachensperre:............",
-    "Hakenentfernung:.........",
-};
-
-// The panel's text is given but never drawn: only its sunken border shows.
-constexpr int PANEL_X = 470;
-constexpr int PANEL_Y = 130;
-constexpr int PANEL_WIDTH = 292;
-constexpr int PANEL_HEIGHT = 340;
-
-constexpr int ORDER_NOTE_X = 560;
-constexpr int ORDER_NOTE_Y = 410;
-constexpr int ORDER_NOTE_WIDTH = 170;
-constexpr int ORDER_NOTE_HEIGHT = 30;
-
-const SlotColumn& ColumnOf(int slot) {
-    return slot <= TACKLE_COLUMN.lastSlot ? TACKLE_COLUMN : ACCESSORY_COLUMN;
+const ColumnLook& LookOf(int slot) {
+    return COLUMN_LOOKS[ColumnIndexOf(slot)];
 }
 
-int RowY(int slot) {
-    const SlotColumn& column = ColumnOf(slot);
-    return column.topY + ROW_PITCH * (slot - column.firstSlot);
+// The slot's name and a colon, filled up with dots to the column's label length.
+std::string DottedLabel(int slot) {
+    std::string label = std::string(SLOT_PLACES[static_cast<std::size_t>(slot)].name) + ':';
+    // UTF-8: every byte but a continuation byte begins a character.
+    const auto characters = std::ranges::count_if(
+        label, [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; });
+    label.append(static_cast<std::size_t>(LookOf(slot).labelCharacters - characters), '.');
+    return label;
 }
 
 // The entries a slot's list offers, its empty entry included. The hook removal list leaves out its
@@ -94,9 +64,9 @@ int SlotListEntryCount(int slot) {
 }
 
 void CreateSlotChoiceList(int slot) {
-    const SlotColumn& column = ColumnOf(slot);
+    const ColumnLook& look = LookOf(slot);
     const int list = SlotListControl(slot);
-    CreateDropDownList(list, column.listX, RowY(slot), column.listWidth, DROPPED_LIST_HEIGHT);
+    CreateDropDownList(list, look.listX, SlotRowY(slot), look.listWidth, DROPPED_LIST_HEIGHT);
     // Element 1 of an option list is the empty entry, so entry k is option k.
     const std::vector<std::string>& options = TackleOptionList[static_cast<std::size_t>(slot)];
     for (int entry = 0; entry < SlotListEntryCount(slot); ++entry) {
@@ -105,11 +75,10 @@ void CreateSlotChoiceList(int slot) {
     SelectListEntry(list, OPTION_NONE);
 }
 
-void CreateSlotLabels(const SlotColumn& column) {
-    for (int slot = column.firstSlot; slot <= column.lastSlot; ++slot) {
-        CreateTextLabel(SlotLabelControl(slot), column.labelX, RowY(slot) + LABEL_DROP, column.labelWidth,
-                        LABEL_HEIGHT, SLOT_LABEL_TEXTS[static_cast<std::size_t>(slot)]);
-    }
+void CreateSlotLabel(int slot) {
+    const ColumnLook& look = LookOf(slot);
+    CreateTextLabel(SlotLabelControl(slot), look.labelX, SlotRowY(slot) + LABEL_DROP, look.labelWidth,
+                    LABEL_HEIGHT, DottedLabel(slot));
 }
 
 } // namespace
@@ -121,20 +90,12 @@ bool BuildTackleAssemblyScreen(const std::string& title) {
             CreateSlotChoiceList(slot);
         }
     }
-    CreateSlotLabels(TACKLE_COLUMN);
-    CreateSunkenFrame(CONTROL_ACCESSORY_PANEL, PANEL_X, PANEL_Y, PANEL_WIDTH, PANEL_HEIGHT,
-                      ACCESSORY_PANEL_TEXT, FRAME_SUNKEN);
-    CreateSlotLabels(ACCESSORY_COLUMN);
-    CreateTextLabel(CONTROL_ORDER_NOTE, ORDER_NOTE_X, ORDER_NOTE_Y, ORDER_NOTE_WIDTH, ORDER_NOTE_HEIGHT,
-                    ORDER_NOTE_TEXT);
+    CreateSlotColumns(CreateSlotLabel, PANEL_BOX, ORDER_NOTE_BOX);
     return opened;
 }
 
 void ShowTackleTaskLabel(int task) {
-    CreateStyledTextLabel(CONTROL_TACKLE_TASK_LABEL, TASK_LABEL_X, TASK_LABEL_Y, TASK_LABEL_WIDTH,
-                          TASK_LABEL_HEIGHT, TASK_PREFIX + TackleTaskList[static_cast<std::size_t>(task)],
-                          TASK_LABEL_FLAGS);
-    ApplyControlFont(CONTROL_TACKLE_TASK_LABEL, GetFontHandle(FONT_12));
+    CreateTackleTaskLabel(task, TASK_LABEL_BOX, TASK_LABEL_FLAGS);
 }
 
 SlotResults JudgeTackleSlots(int task) {
@@ -146,7 +107,7 @@ SlotResults JudgeTackleSlots(int task) {
     for (int slot = 1; slot <= TACKLE_SLOT_COUNT; ++slot) {
         const int mark =
             results[static_cast<std::size_t>(slot)] ? PICTURE_RIGHT_SLOT_MARK : PICTURE_WRONG_SLOT_MARK;
-        CreatePictureControl(SlotMarkerControl(slot), ColumnOf(slot).markerX, RowY(slot), MARKER_SIZE,
+        CreatePictureControl(SlotMarkerControl(slot), LookOf(slot).markerX, SlotRowY(slot), MARKER_SIZE,
                              MARKER_SIZE, GetPictureHandle(mark));
     }
     return results;

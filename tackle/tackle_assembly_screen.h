@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tackle/tackle_page_layout.h"
 #include "tackle/tackle_slot_judging.h"
 
 #include <string>
@@ -8,17 +9,9 @@
 // slot with its dotted label, its list of options and, once judged, its right/wrong marker. The
 // tackle trainer and the tackle examination build it alike and judge it alike.
 
-constexpr int CONTROL_TACKLE_TASK_LABEL = 11;
-constexpr int CONTROL_ACCESSORY_PANEL = 33;
-constexpr int CONTROL_ORDER_NOTE = 34;
-
-// The controls of slot 1 to 15 are numbered from these bases on.
-constexpr int SLOT_LABEL_CONTROL_BASE = 11;
+// Beside its label, the list and the marker of slot 1 to 15 are numbered from these bases on.
 constexpr int SLOT_LIST_CONTROL_BASE = 41;
 constexpr int SLOT_MARKER_CONTROL_BASE = 69;
-constexpr int SlotLabelControl(int slot) {
-    return SLOT_LABEL_CONTROL_BASE + slot;
-}
 constexpr int SlotListControl(int slot) {
     return SLOT_LIST_CONTROL_BASE + slot;
 }

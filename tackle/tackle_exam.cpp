@@ -32,13 +32,14 @@ constexpr int RESULT_LINE_HEIGHT = 50;
 // Nothing on screen changes while the candidate chooses; the lists are read only at the hand-in.
 void AwaitHandIn() {
     do {
-        ScreenCode = 0;
+        BeginPagePass();
         AwaitPassEvent();
         FirstPassDone = true;
     } while (LastEvent != EVENT_CLOSE && ScreenCode != CONTROL_LEAVE && !LeaveRequested);
 }
 
 void EvaluateTacklePaper() {
+    BeginPagePass();
     TackleExamScore = static_cast<std::int8_t>(ScoreTacklePaper(JudgeTackleSlots(CurrentItem)));
     ShowMessageBoxOk(SCORE_NOTICE_CAPTION, SCORE_NOTICE_TEXT);
     CreateLeaveButton(LEAVE_TEXT);
@@ -49,7 +50,6 @@ void EvaluateTacklePaper() {
 
 // The evaluation stays as it was at the hand-in, whatever the lists show now.
 void AwaitLeaving() {
-    ScreenCode = 0;
     do {
         AwaitScreenEvent();
     } while (LastEvent != EVENT_CLOSE && ScreenCode != CONTROL_LEAVE);
@@ -58,7 +58,6 @@ void AwaitLeaving() {
 } // namespace
 
 void RunTackleExam() {
-    ScreenCode = 0;
     FirstPassDone = false;
     LeaveRequested = false;
     TackleExamScore = 0;

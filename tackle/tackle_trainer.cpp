@@ -10,7 +10,7 @@
 #include "screen/screen_frame.h"
 #include "screen/screen_state.h"
 #include "tackle/tackle_assembly_screen.h"
-#include "tackle/tackle_page_texts.h"
+#include "tackle/tackle_page_layout.h"
 
 namespace {
 
@@ -29,13 +29,13 @@ constexpr const char* ORDER_NOTICE_TEXT = "Die Reihenfolge der Ablage des Zubeh√
 } // namespace
 
 void CreateTackleTrainerPage() {
+    BeginPagePass();
     ShowTackleTaskLabel(CurrentItem);
     CreateBottomRow(PREVIOUS_TASK_BUTTON, NEXT_TASK_BUTTON, LEAVE_TEXT);
 }
 
 void ShowTackleTrainer() {
     ItemCount = TACKLE_TASK_COUNT;
-    ScreenCode = 0;
     ChosenAnswer = ANSWER_NONE;
     FirstPassDone = false;
     LeaveRequested = false;
@@ -44,14 +44,10 @@ void ShowTackleTrainer() {
     if (BuildTackleAssemblyScreen(TRAINER_TITLE)) {
         ShowMessageBox(ORDER_NOTICE_CAPTION, ORDER_NOTICE_TEXT, MessageBoxButtons::Ok);
         do {
-            ScreenCode = 0;
             CreateTackleTrainerPage();
             AwaitPassEvent();
-            if (ScreenCode == PREVIOUS_TASK_BUTTON.control) {
-                StepToPreviousItem(PagingEnds::Wrap);
-                ResetSlotChoiceLists();
-            } else if (ScreenCode == NEXT_TASK_BUTTON.control) {
-                StepToNextItem(PagingEnds::Wrap);
+            if (StepByPagingButtons(PREVIOUS_TASK_BUTTON.control, NEXT_TASK_BUTTON.control,
+                                    PagingEnds::Wrap)) {
                 ResetSlotChoiceLists();
             }
             FirstPassDone = true;

@@ -10,10 +10,11 @@
 
 namespace {
 
-// The lengths are given as "about" so many characters.
+// The texts are written to a length, not to an exact count: within a tenth of it either way fits.
 constexpr double LENGTH_TOLERANCE = 0.1;
 constexpr int CAPTION_LENGTH = 62;
-// Items 1 to 4 of the terms of use are partly in capitals.
+// The first four pieces of the terms of use make up their opening paragraph, and each of them
+// stresses a phrase in capitals; the piece that follows the paragraph does not.
 constexpr int CAPITALISED_PIECE_COUNT = 4;
 constexpr int WORDS_IN_A_CAPITALISED_PHRASE = 3;
 
@@ -120,7 +121,7 @@ bool HasCapitalisedPhrase(std::string_view piece) {
 TEST(StartupNoticeTexts, FirstParagraphOfTheTermsIsPartlyInCapitals) {
     for (int i = 0; i < CAPITALISED_PIECE_COUNT; ++i) {
         EXPECT_TRUE(HasCapitalisedPhrase(TERMS_OF_USE_PIECES[static_cast<std::size_t>(i)]))
-            << "item " << i + 1;
+            << "piece " << i + 1;
     }
     EXPECT_FALSE(HasCapitalisedPhrase(TERMS_OF_USE_PIECES[CAPITALISED_PIECE_COUNT]));
 }

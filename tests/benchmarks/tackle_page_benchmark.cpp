@@ -60,7 +60,6 @@ void TrainerPass(benchmark::State& state, bool drawn) {
     for (auto _ : state) {
         times.Time([drawn] {
             JudgeTackleSlots(CurrentItem);
-            ScreenCode = 0;
             CreateTackleTrainerPage();
             if (drawn) {
                 QCoreApplication::processEvents();

@@ -94,4 +94,22 @@ TEST(ItemPaging, WrapsOrStopsAtBothEnds) {
     }
 }
 
+TEST(ItemPaging, StepsOnlyOnItsTwoButtons) {
+    constexpr int PREVIOUS = 30;
+    constexpr int NEXT = 31;
+    struct Case {
+        std::int8_t code;
+        int to;
+        bool stepped;
+    };
+    const Case cases[] = {{PREVIOUS, 4, true}, {NEXT, 6, true}, {99, 5, false}, {0, 5, false}};
+    ItemCount = 10;
+    for (const Case& c : cases) {
+        CurrentItem = 5;
+        ScreenCode = c.code;
+        EXPECT_EQ(StepByPagingButtons(PREVIOUS, NEXT, PagingEnds::Stop), c.stepped) << "code " << int{c.code};
+        EXPECT_EQ(CurrentItem, c.to) << "code " << int{c.code};
+    }
+}
+
 } // namespace

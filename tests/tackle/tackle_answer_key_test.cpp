@@ -24,10 +24,15 @@ TEST(TackleAnswerKey, EveryCellNamesAnOptionOfItsSlot) {
     }
 }
 
-TEST(TackleAnswerKey, HasTheStatedProperties) {
+TEST(TackleAnswerKey, TaskOneIsOptionOneInEverySlot) {
     for (int slot = 1; slot <= TACKLE_SLOT_COUNT; ++slot) {
-        EXPECT_EQ(RightTackleOption(1, slot), 1) << "task 1 is option 1 everywhere; slot " << slot;
+        EXPECT_EQ(RightTackleOption(1, slot), 1) << "slot " << slot;
     }
+}
+
+// The "entfällt" of measuring, stunning, killing and hook removal is never right; every other
+// option is right for some task.
+TEST(TackleAnswerKey, EveryOptionButAToolsEntfaelltIsRightForSomeTask) {
     for (int slot = 1; slot <= TACKLE_SLOT_COUNT; ++slot) {
         std::set<int> right;
         for (int task = 1; task <= TACKLE_TASK_COUNT; ++task) {
@@ -44,7 +49,8 @@ TEST(TackleAnswerKey, HasTheStatedProperties) {
     }
 }
 
-TEST(TackleAnswerKey, TaskFiveSelectsTheOptionsOfItsWorkedRow) {
+// Task 5 asks for a spinning rod for pike.
+TEST(TackleAnswerKey, TaskFiveSelectsTheSpinningTackleForPike) {
     LoadBuiltInContent();
     const char* const expected[TACKLE_SLOT_COUNT + 1] = {
         "",

@@ -19,8 +19,9 @@ SlotChoices AllSlots(int option) {
     return choices;
 }
 
-// Task 5's worked row, written out as the option numbers of its slots 1 to 15.
-SlotChoices TaskFiveRow() {
+// The right options of task 5, a spinning rod for pike, in slots 1 to 15, written out apart from
+// the key.
+SlotChoices TaskFiveRightOptions() {
     return {0, 5, 3, 2, 4, 5, 2, 4, 3, 4, 1, 1, 1, 1, 2, 2};
 }
 
@@ -67,10 +68,10 @@ TEST(TackleSlotJudging, JudgesEverySlotOnItsOwn) {
         {"no bite indicator, task 4", 4, With(AllSlots(OPTION_NONE), BITE_INDICATOR, 4),
          RightOnlyIn({BITE_INDICATOR})},
         {"no bite indicator, task 3", 3, With(AllSlots(OPTION_NONE), BITE_INDICATOR, 4), RightOnlyIn({})},
-        {"task 5's worked row", 5, TaskFiveRow(), allRight},
-        {"task 5's row without the mouth gag", 5, With(TaskFiveRow(), MOUTH_GAG, 1),
+        {"task 5's right options", 5, TaskFiveRightOptions(), allRight},
+        {"task 5's right options but the mouth gag", 5, With(TaskFiveRightOptions(), MOUTH_GAG, 1),
          RightEverywhereBut({MOUTH_GAG})},
-        {"task 5's row judged for task 6", 6, TaskFiveRow(),
+        {"task 5's right options judged for task 6", 6, TaskFiveRightOptions(),
          RightEverywhereBut(
              {1, 2, 3, static_cast<int>(TackleSlot::Hook), static_cast<int>(TackleSlot::Bait), MOUTH_GAG})},
     };
