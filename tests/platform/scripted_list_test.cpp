@@ -23,7 +23,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(FindWindowWidget(WINDOW)));
         CreateDropDownList(LIST, 10, 10, 150, 200);
         for (const char* entry : {"Ihre Auswahl bitte !", "Aal", "Barbe", "Döbel"}) {
-            AppendListItem(LIST, -1, entry);
+            AppendListItem(LIST, AT_LIST_END, entry);
         }
         SelectListEntry(LIST, 0);
     }

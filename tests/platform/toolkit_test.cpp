@@ -119,8 +119,8 @@ TEST_F(ToolkitTest, ButtonClicksAreControlEventsOnePerWait) {
 TEST_F(ToolkitTest, ProgrammaticChangesRaiseNoControlEvent) {
     CreatePushButton(5, 10, 10, 100, 30, "A");
     CreateDropDownList(6, 10, 50, 150, 200);
-    AppendListItem(6, -1, "Ihre Auswahl bitte !");
-    AppendListItem(6, -1, "Aal");
+    AppendListItem(6, AT_LIST_END, "Ihre Auswahl bitte !");
+    AppendListItem(6, AT_LIST_END, "Aal");
     SelectListEntry(6, 1);
     CreateSlider(7, 10, 100, 150, 20, 0, 100);
     SetSliderPosition(7, 40);
@@ -169,7 +169,7 @@ TEST_F(ToolkitTest, TheFocusGoesOverToTheSuccessorButNeverToAList) {
     for (const Case& c : cases) {
         CreatePushButton(3, 10, 10, 100, 30, "A");
         CreateDropDownList(4, 10, 50, 150, 200);
-        AppendListItem(4, -1, "eins");
+        AppendListItem(4, AT_LIST_END, "eins");
         FindWindowWidget(SCREEN)->setFocus();
         DrainEvents();
         PressKey(Qt::Key_Tab);
@@ -307,9 +307,9 @@ TEST_F(ToolkitTest, SpacePressesAFocusedButtonEnterAndEscapeDoNothing) {
 
 TEST_F(ToolkitTest, DropDownListReportsEveryNotificationWithOrWithoutAChange) {
     CreateDropDownList(8, 10, 10, 150, 200);
-    AppendListItem(8, -1, "Ihre Auswahl bitte !");
-    AppendListItem(8, -1, "Aal");
-    AppendListItem(8, -1, "Barbe");
+    AppendListItem(8, AT_LIST_END, "Ihre Auswahl bitte !");
+    AppendListItem(8, AT_LIST_END, "Aal");
+    AppendListItem(8, AT_LIST_END, "Barbe");
     SelectListEntry(8, 0);
     DrainEvents();
     auto* list = qobject_cast<QComboBox*>(FindControlWidget(8));
@@ -341,7 +341,7 @@ TEST_F(ToolkitTest, DroppedListShowsEntriesWiderThanItsBoxWhole) {
     CreateDropDownList(8, 10, 10, 80, 200);
     const QString wide = QStringLiteral("Zwergstichling (Neunstachliger Stichling)  ");
     for (int entry = 0; entry < 30; ++entry) {
-        AppendListItem(8, -1, entry == 12 ? wide.toStdString() : "Aal");
+        AppendListItem(8, AT_LIST_END, entry == 12 ? wide.toStdString() : "Aal");
     }
     auto* list = qobject_cast<QComboBox*>(FindControlWidget(8));
     ASSERT_NE(list, nullptr);
@@ -361,7 +361,7 @@ TEST_F(ToolkitTest, DroppedListIsAsTallAsAskedWhenItsEntriesNeedIt) {
     for (const Case c : {Case{45, true}, Case{4, false}}) {
         CreateDropDownList(8, 10, 10, 150, 300);
         for (int entry = 0; entry < c.entries; ++entry) {
-            AppendListItem(8, -1, "Bachforelle");
+            AppendListItem(8, AT_LIST_END, "Bachforelle");
         }
         auto* list = qobject_cast<QComboBox*>(FindControlWidget(8));
         ASSERT_NE(list, nullptr);
@@ -383,8 +383,8 @@ TEST_F(ToolkitTest, DroppedListIsAsTallAsAskedWhenItsEntriesNeedIt) {
 TEST_F(ToolkitTest, ListStartsWithoutChoiceAndKeepsEntriesInOrder) {
     CreateDropDownList(8, 10, 10, 150, 200);
     EXPECT_EQ(GetSelectedListEntry(8), -1);
-    AppendListItem(8, -1, "a");
-    AppendListItem(8, -1, "b");
+    AppendListItem(8, AT_LIST_END, "a");
+    AppendListItem(8, AT_LIST_END, "b");
     EXPECT_EQ(GetSelectedListEntry(8), -1);
     SelectListEntry(8, 1);
     EXPECT_EQ(ControlText(8), QStringLiteral("b"));
