@@ -36,6 +36,29 @@ constexpr std::array<const char*, TACKLE_SLOT_COUNT + 1> SLOT_KINDS{
     "",     "Rod",  "Reel",       "Line",      "BiteIndicator", "Weights", "Leader",   "Swivel",
     "Hook", "Bait", "LandingAid", "Measuring", "Stunning",      "Killing", "MouthGag", "HookRemoval"};
 
+// How a text reads to the candidate: blanks around and between its words and the case of its
+// letters do not make two texts ask or answer anything different, so they are left out.
+std::string Reading(const std::string& text) {
+    std::string encoded;
+    std::string problem;
+    if (!EncodeCp1252(text, encoded, problem)) {
+        encoded = text;
+    }
+    for (char& c : encoded) {
+        const auto byte = static_cast<unsigned char>(c);
+        // Ä, Ö and Ü stand 0x20 below ä, ö and ü in cp1252, as the ASCII capitals do.
+        if ((byte >= 'A' && byte <= 'Z') || byte == 0xC4 || byte == 0xD6 || byte == 0xDC) {
+            c = static_cast<char>(byte + 0x20);
+        }
+    }
+    std::istringstream words(encoded);
+    std::string reading;
+    for (std::string word; words >> word;) {
+        reading += (reading.empty() ? "" : " ") + word;
+    }
+    return reading;
+}
+
 const std::regex PICTURE_FILE_FORM("fisch(0[1-9]|[1-3][0-9]|4[0-4])\\.jpg");
 const std::regex SIZE_FORM("bis (ca\\. )?[1-9][0-9]* cm");
 const std::string DATE = "(0[1-9]|[12][0-9]|3[01])\\.(0[1-9]|1[0-2])";
@@ -140,7 +163,6 @@ private:
 
     void PackQuestions(int area) {
         const std::string file = AREA_SOURCE_FILES[area];
-        areaQuestionTexts_.clear();
         toml::table table;
         const toml::array* questions = nullptr;
         if (Load(file.c_str(), table)) {
@@ -185,9 +207,12 @@ private:
                        const std::array<std::string, TEXTS_PER_QUESTION>& texts) {
         if (texts[0].empty()) {
             Error(file, record, "the question text is empty");
-        } else if (const auto [first, added] = areaQuestionTexts_.emplace(texts[0], number); !added) {
-            Error(file, record, "has the same text as question " + std::to_string(first->second));
+        } else if (const auto [first, added] =
+                       questionReadings_.emplace(Reading(texts[0]), record + " of " + file);
+                   !added) {
+            Error(file, record, "reads the same as " + first->second);
         }
+        std::array<std::string, ANSWER_PREFIXES.size()> answerReadings;
         for (int answer = 1; answer <= 3; ++answer) {
             const std::string& text = texts[static_cast<std::size_t>(answer)];
             std::string prefix = ANSWER_PREFIXES[static_cast<std::size_t>(answer - 1)];
@@ -199,6 +224,17 @@ private:
                 Error(file, record,
                       "answer " + std::to_string(answer) + " does not begin with \"" + prefix +
                           "\" followed by its text");
+            } else {
+                answerReadings[static_cast<std::size_t>(answer - 1)] = Reading(text.substr(prefix.size()));
+            }
+        }
+        for (std::size_t first = 0; first < answerReadings.size(); ++first) {
+            for (std::size_t second = first + 1; second < answerReadings.size(); ++second) {
+                if (!answerReadings[first].empty() && answerReadings[first] == answerReadings[second]) {
+                    Error(file, record,
+                          "answers " + std::to_string(first + 1) + " and " + std::to_string(second + 1) +
+                              " read the same");
+                }
             }
         }
         if (texts[4] != "1" && texts[4] != "2" && texts[4] != "3") {
@@ -318,8 +354,8 @@ private:
 
     std::filesystem::path directory_;
     PackResult result_;
-    // The question texts of the area being packed, each with the first question that has it.
-    std::map<std::string, int> areaQuestionTexts_;
+    // How each question text of the areas packed so far reads, with the first question that reads so.
+    std::map<std::string, std::string> questionReadings_;
 };
 
 } // namespace
