@@ -4,9 +4,11 @@
 #include "platform/ui_text.h"
 
 #include <QAbstractButton>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
@@ -32,7 +34,8 @@ public:
     ProgramMessageBox(const std::string& caption, const std::string& text, MessageBoxButtons buttons)
         : QMessageBox(QMessageBox::NoIcon, ToUiText(caption), ToUiText(text),
                       buttons == MessageBoxButtons::YesNo ? QMessageBox::Yes | QMessageBox::No
-                                                          : QMessageBox::Ok) {}
+                                                          : QMessageBox::Ok),
+          answerRequired_(buttons == MessageBoxButtons::YesNo) {}
 
 protected:
     bool event(QEvent* event) override {
@@ -50,6 +53,22 @@ protected:
             adjustPosition(parentWidget());
             setAttribute(Qt::WA_Moved, false);
         }
+    }
+
+    // A Yes/No box is answered by its buttons alone, as on the desktops the program was made for.
+    void keyPressEvent(QKeyEvent* event) override {
+        if (answerRequired_ && event->matches(QKeySequence::Cancel)) {
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+
+    void closeEvent(QCloseEvent* event) override {
+        if (answerRequired_ && clickedButton() == nullptr) {
+            event->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(event);
     }
 
 private:
@@ -78,6 +97,8 @@ private:
         setFixedSize(boxWidth, layout()->totalHeightForWidth(boxWidth));
         return true;
     }
+
+    bool answerRequired_;
 };
 
 } // namespace
