@@ -132,13 +132,19 @@ TEST(StartupNoticeTexts, FirstParagraphOfTheTermsIsPartlyInCapitals) {
     EXPECT_FALSE(HasCapitalisedPhrase(TERMS_OF_USE_PIECES[CAPITALISED_PIECE_COUNT]));
 }
 
-TEST(StartupNoticeTexts, TextsNameTheButtonsTheJudgmentAndAPlaceholderAddress) {
+// A blanket exclusion of liability is void in standard terms: the law keeps liability for intent,
+// gross negligence and harm to life, body or health.
+TEST(StartupNoticeTexts, TextsNameTheButtonsTheJudgmentTheLimitsOfLiabilityAndAPlaceholderAddress) {
     const struct {
         std::string_view text;
         const char* mention;
     } cases[] = {
         {TERMS_OF_USE_PIECES[12], "„Ja“"},
         {TERMS_OF_USE_PIECES[13], "„Nein“"},
+        {TERMS_OF_USE_PIECES[10], "soweit das Gesetz"},
+        {TERMS_OF_USE_PIECES[10], "Vorsatz"},
+        {TERMS_OF_USE_PIECES[10], "grober Fahrlässigkeit"},
+        {TERMS_OF_USE_PIECES[10], "Leben, Körper oder Gesundheit"},
         {LINK_DISCLAIMER_PIECES[0], "12. Mai 1998"},
         {LINK_DISCLAIMER_PIECES[0], "312 O 85/98"},
         {PUBLISHER_NOTICE_TEXT, "\r12345 Musterstadt"},
