@@ -28,7 +28,9 @@ const std::array<std::string_view, TERMS_OF_USE_PIECE_COUNT> TERMS_OF_USE_PIECES
     "jeweiligen Inhaber sein.\r",
     "Obwohl der Entwickler die Software sorgfältig geprüft hat, kann es auf Ihrem Computer zu "
     "Fehlfunktionen kommen.\r",
-    "Für Schäden, die aus solchen Fehlfunktionen entstehen, wird keinerlei Haftung übernommen.\r",
+    "Für Schäden aus solchen Fehlfunktionen ist die Haftung ausgeschlossen, soweit das Gesetz dies "
+    "zulässt, nicht aber bei Vorsatz, grober Fahrlässigkeit oder der Verletzung von Leben, Körper oder "
+    "Gesundheit.\r",
     "Das Programm darf nicht verändert werden, und keiner seiner Teile darf für andere Zwecke verwendet "
     "werden.\r",
     "Wenn Sie mit diesen Bedingungen einverstanden sind, bestätigen Sie das bitte mit der Schaltfläche "

@@ -6,10 +6,18 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -17,13 +25,88 @@ namespace {
 constexpr const char* OK_BUTTON_TEXT = "OK";
 constexpr const char* YES_BUTTON_TEXT = "Ja";
 constexpr const char* NO_BUTTON_TEXT = "Nein";
+// Qt's own name for a message box's text label.
+constexpr const char* TEXT_LABEL_NAME = "qt_msgbox_label";
+
+// Qt's message box wraps its text at about 500 pixels, which breaks lines the text already breaks
+// where it wants. This box grows until every stored line that the display can hold stands whole;
+// a line longer than that (a paragraph) still wraps.
+class ProgramMessageBox final : public QMessageBox {
+public:
+    ProgramMessageBox(const std::string& caption, const std::string& text, MessageBoxButtons buttons)
+        : QMessageBox(QMessageBox::NoIcon, ToUiText(caption), ToUiText(text),
+                      buttons == MessageBoxButtons::YesNo ? QMessageBox::Yes | QMessageBox::No
+                                                          : QMessageBox::Ok),
+          answerRequired_(buttons == MessageBoxButtons::YesNo) {}
+
+protected:
+    bool event(QEvent* event) override {
+        const bool handled = QMessageBox::event(event);
+        // Qt sizes the box again whenever its layout asks for it.
+        if (event->type() == QEvent::LayoutRequest) {
+            fitStoredLines();
+        }
+        return handled;
+    }
+
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        if (fitStoredLines()) {
+            adjustPosition(parentWidget());
+            setAttribute(Qt::WA_Moved, false);
+        }
+    }
+
+    // A Yes/No box is answered by its buttons alone, as on the desktops the program was made for.
+    void keyPressEvent(QKeyEvent* event) override {
+        if (answerRequired_ && event->matches(QKeySequence::Cancel)) {
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+
+    void closeEvent(QCloseEvent* event) override {
+        if (answerRequired_ && clickedButton() == nullptr) {
+            event->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(event);
+    }
+
+private:
+    // True when the box was widened.
+    bool fitStoredLines() {
+        auto* label = findChild<QLabel*>(QString::fromLatin1(TEXT_LABEL_NAME));
+        if (!isVisible() || label == nullptr || screen() == nullptr) {
+            return false;
+        }
+        const int textWidth = label->contentsRect().width();
+        const int besideText = width() - textWidth;
+        const int frame = frameGeometry().width() - width();
+        const int room = screen()->availableGeometry().width() - frame - besideText;
+        const QFontMetricsF metrics(label->font());
+        int wanted = textWidth;
+        for (const QString& line : label->text().split(QLatin1Char('\n'))) {
+            const int lineWidth = static_cast<int>(std::ceil(metrics.horizontalAdvance(line)));
+            if (lineWidth <= room) {
+                wanted = std::max(wanted, lineWidth);
+            }
+        }
+        if (wanted == textWidth) {
+            return false;
+        }
+        const int boxWidth = wanted + besideText;
+        setFixedSize(boxWidth, layout()->totalHeightForWidth(boxWidth));
+        return true;
+    }
+
+    bool answerRequired_;
+};
 
 } // namespace
 
 int ShowMessageBox(const std::string& caption, const std::string& text, MessageBoxButtons buttons) {
-    QMessageBox box(QMessageBox::NoIcon, ToUiText(caption), ToUiText(text),
-                    buttons == MessageBoxButtons::YesNo ? QMessageBox::Yes | QMessageBox::No
-                                                        : QMessageBox::Ok);
+    ProgramMessageBox box(caption, text, buttons);
     box.setWindowModality(Qt::ApplicationModal);
     if (buttons == MessageBoxButtons::YesNo) {
         box.button(QMessageBox::Yes)->setText(QString::fromUtf8(YES_BUTTON_TEXT));

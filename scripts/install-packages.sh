@@ -7,7 +7,7 @@ packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-svg-dev libsdl2-mixer-dev libjpeg62-turbo-dev libtomlplusplus-dev
     fonts-liberation
-    libgtest-dev libbenchmark-dev appstream
+    libgtest-dev libbenchmark-dev appstream libxtst-dev
 )
 
 missing=()

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Runs the window and screen tests of a build once more on a real X server (Xvfb, without a
 # window manager), where windows are activated and stacked differently than on Qt's offscreen
-# platform.
+# platform, and the tests that need a window manager under openbox.
 #   scripts/run-tests-on-x-server.sh                  the build in build/
 #   scripts/run-tests-on-x-server.sh build-sanitize   the sanitizer build
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build}"
-for package in xvfb xauth; do
+for package in xvfb xauth openbox; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=" $package"
 done
 if [ -n "${missing:-}" ]; then
@@ -28,3 +28,6 @@ for tests in "${window_tests[@]}"; do
     xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy "$hold" "$suppressions" \
         "$build/tests/$tests"
 done
+# The close box is the window manager's: a real one frames the windows, and real input clicks it.
+xvfb-run -a -s "-screen 0 1280x1024x24" sh -c 'openbox & exec "$@"' window-manager \
+    env QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy "$suppressions" "$build/tests/questions/kellvarn_window_manager_tests"

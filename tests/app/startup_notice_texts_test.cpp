@@ -1,6 +1,13 @@
 #include "app/startup_notice_texts.h"
 #include "app/startup_notices.h"
+#include "platform/message_boxes.h"
+#include "tests/support/scripted_user.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -126,13 +133,19 @@ TEST(StartupNoticeTexts, FirstParagraphOfTheTermsIsPartlyInCapitals) {
     EXPECT_FALSE(HasCapitalisedPhrase(TERMS_OF_USE_PIECES[CAPITALISED_PIECE_COUNT]));
 }
 
-TEST(StartupNoticeTexts, TextsNameTheButtonsTheJudgmentAndAPlaceholderAddress) {
+// A blanket exclusion of liability is void in standard terms: the law keeps liability for intent,
+// gross negligence and harm to life, body or health.
+TEST(StartupNoticeTexts, TextsNameTheButtonsTheJudgmentTheLimitsOfLiabilityAndAPlaceholderAddress) {
     const struct {
         std::string_view text;
         const char* mention;
     } cases[] = {
         {TERMS_OF_USE_PIECES[12], "„Ja“"},
         {TERMS_OF_USE_PIECES[13], "„Nein“"},
+        {TERMS_OF_USE_PIECES[10], "soweit das Gesetz"},
+        {TERMS_OF_USE_PIECES[10], "Vorsatz"},
+        {TERMS_OF_USE_PIECES[10], "grober Fahrlässigkeit"},
+        {TERMS_OF_USE_PIECES[10], "Leben, Körper oder Gesundheit"},
         {LINK_DISCLAIMER_PIECES[0], "12. Mai 1998"},
         {LINK_DISCLAIMER_PIECES[0], "312 O 85/98"},
         {PUBLISHER_NOTICE_TEXT, "\r12345 Musterstadt"},
@@ -140,6 +153,34 @@ TEST(StartupNoticeTexts, TextsNameTheButtonsTheJudgmentAndAPlaceholderAddress) {
     for (const auto& text : cases) {
         EXPECT_NE(text.text.find(text.mention), std::string_view::npos) << text.mention;
     }
+}
+
+int StoredLines(const std::string& text) {
+    return static_cast<int>(QString::fromStdString(text).split(QLatin1Char('\r'), Qt::SkipEmptyParts).size());
+}
+
+// The lines that the open message box's text label lays out at the width the box gives it.
+int LaidOutLinesOfOpenBox() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    EXPECT_NE(box, nullptr) << "no message box is open";
+    const auto* label = box == nullptr ? nullptr : box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (label == nullptr) {
+        return 0;
+    }
+    EXPECT_LE(box->frameGeometry().width(), box->screen()->availableGeometry().width());
+    const QFontMetrics metrics(label->font());
+    return (label->heightForWidth(label->width()) + metrics.leading()) / metrics.lineSpacing();
+}
+
+TEST(StartupNotices, DisclaimerKeepsItsStoredLinesAndTheTermsParagraphWraps) {
+    ScriptedUser user;
+    user.AnswerMessageBox(MESSAGE_BOX_OK)
+        .Then([] { EXPECT_GT(LaidOutLinesOfOpenBox(), StoredLines(TermsOfUse)); })
+        .AnswerMessageBox(MESSAGE_BOX_YES)
+        .Then([] { EXPECT_EQ(LaidOutLinesOfOpenBox(), StoredLines(LinkDisclaimer)); })
+        .AnswerMessageBox(MESSAGE_BOX_OK);
+    MakePublisherNotice();
+    EXPECT_TRUE(ShowLegalNotice(JoinFreewareNotice()));
 }
 
 TEST(StartupNoticeTexts, TermsOfUseCaptionHasItsLength) {

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QStyleHints>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -97,6 +98,63 @@ TEST(InputDelivery, ASecondPressMeantForAClosedWindowReachesNothing) {
             EXPECT_TRUE(codes.empty()) << c.what;
         }
         CloseTopLevelWindow(NEXT_SCREEN);
+        DrainEventCodes();
+    }
+}
+
+// What the window system asks of a window when its close box is clicked.
+void RequestClose(int window) {
+    FindWindowWidget(window)->windowHandle()->close();
+    QCoreApplication::processEvents();
+}
+
+TEST(InputDelivery, ACloseRequestMeantForAClosedWindowReachesNothing) {
+    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    enum class FirstClick { CloseBox, Button };
+    struct Case {
+        const char* what;
+        FirstClick first;
+        // The program answers the first click by closing its window and opening the next one.
+        bool windowReplaced;
+        int gapMs;
+        bool closeReported;
+    };
+    const Case cases[] = {
+        {"double-click on the close box", FirstClick::CloseBox, true, 0, false},
+        {"the close box twice, further apart than a double-click", FirstClick::CloseBox, true,
+         interval + DOUBLE_CLICK_GAP_MS, true},
+        {"double-click from a button to the next window's close box", FirstClick::Button, true, 0, false},
+        {"a button, then the next window's close box after a double-click", FirstClick::Button, true,
+         interval + DOUBLE_CLICK_GAP_MS, true},
+        {"double-click on the close box of a window that stays open", FirstClick::CloseBox, false, 0, true},
+    };
+    for (const Case& c : cases) {
+        // The first click pairs with nothing before it.
+        QTest::qWait(interval);
+        OpenScreenWithButton(FIRST_SCREEN, BACK_BUTTON, "Zurück");
+        if (c.first == FirstClick::CloseBox) {
+            RequestClose(FIRST_SCREEN);
+            ASSERT_EQ(DrainEventCodes(), std::vector<int>{EVENT_CLOSE}) << c.what;
+        } else {
+            ClickControl(BACK_BUTTON);
+            ASSERT_EQ(DrainEventCodes(), (std::vector<int>{EVENT_LEFT_BUTTON_DOWN, EVENT_CONTROL})) << c.what;
+        }
+        int second = FIRST_SCREEN;
+        if (c.windowReplaced) {
+            CloseTopLevelWindow(FIRST_SCREEN);
+            OpenScreenWithButton(NEXT_SCREEN, QUIT_BUTTON, "Beenden");
+            second = NEXT_SCREEN;
+        }
+        QTest::qWait(c.gapMs);
+        RequestClose(second);
+        const std::vector<int> codes = DrainEventCodes();
+        if (c.closeReported) {
+            EXPECT_EQ(codes, std::vector<int>{EVENT_CLOSE}) << c.what;
+        } else {
+            EXPECT_TRUE(codes.empty()) << c.what;
+        }
+        EXPECT_TRUE(FindWindowWidget(second)->isVisible()) << c.what << ": only the program closes it";
+        CloseTopLevelWindow(second);
         DrainEventCodes();
     }
 }

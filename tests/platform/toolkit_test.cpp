@@ -474,6 +474,8 @@ TEST_F(ToolkitTest, GroupFrameIsAnEtchedLineWithItsTitleOnTheTopLine) {
 TEST_F(ToolkitTest, CloseBoxOnlyReportsAndTheWindowStaysOpen) {
     CreatePushButton(5, 10, 10, 100, 30, "A");
     DrainEvents();
+    // Longer after the clicks before than a double-click, which would hold the close back.
+    QTest::qWait(QTest::mouseDoubleClickInterval);
     FindWindowWidget(SCREEN)->close();
     const std::vector<Event> events = DrainEvents();
     ASSERT_EQ(events.size(), 1U);

@@ -218,6 +218,9 @@ ScriptedUser& ScriptedUser::CloseListUnchanged() {
 
 ScriptedUser& ScriptedUser::CloseWindow(int window) {
     actions_.push_back([window] {
+        // A hand reaches a close box longer than a double-click after its click before; sooner,
+        // the program takes it for the second click of a double-click and holds it back.
+        QTest::qWait(QTest::mouseDoubleClickInterval);
         QWidget* widget = FindWindowWidget(window);
         ASSERT_NE(widget, nullptr) << "window " << window << " is not open";
         widget->close();
