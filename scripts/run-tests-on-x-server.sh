@@ -7,12 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build}"
-for package in xvfb xauth; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=" $package"
-done
-if [ -n "${missing:-}" ]; then
-    apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
-fi
+scripts/install-packages.sh x-server
 # A sanitizer build passes over what system libraries keep to the end, as under CTest.
 suppressions="LSAN_OPTIONS=suppressions=$PWD/tests/lsan-suppressions.txt"
 window_tests=(
