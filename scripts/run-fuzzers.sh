@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Fuzzes the content reader and the picture decoder with libFuzzer, each for the given number of
-# seconds (default 60), starting from the real content block and the built-in pictures. Builds
-# with clang in build-fuzz/; what the fuzzers find is kept in build-fuzz/corpus/ for the next run.
+# seconds (default 60), starting from the real content block, the built-in pictures and small
+# pictures of the kinds the decoder refuses. Builds with clang in build-fuzz/; what the fuzzers
+# find is kept in build-fuzz/corpus/ for the next run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
+# An input that takes longer, or a process that grows beyond this, fails the run like a crash.
+seconds_per_input=10
+memory_limit_mb=2048
 scripts/install-packages.sh program tests fuzzing
 
 out=build-fuzz
@@ -16,6 +20,9 @@ ASAN_OPTIONS=detect_leaks=0 cmake --build "$out" --target \
 for target in content_reader jpeg_decoder; do
     mkdir -p "$out/corpus/$target"
     "$out/tests/fuzz/kellvarn_${target}_fuzz_seeds" "$out/seeds/$target"
-    "$out/tests/fuzz/kellvarn_${target}_fuzzer" -max_total_time="$seconds" -rss_limit_mb=2048 \
-        -artifact_prefix="$out/" "$out/corpus/$target" "$out/seeds/$target"
+    # Room to grow beyond the largest seed, which libFuzzer would otherwise take as the limit.
+    largest=$(find "$out/seeds/$target" -type f -printf '%s\n' | sort -n | tail -n 1)
+    "$out/tests/fuzz/kellvarn_${target}_fuzzer" -max_total_time="$seconds" -timeout="$seconds_per_input" \
+        -rss_limit_mb="$memory_limit_mb" -max_len=$((largest + largest / 4)) -artifact_prefix="$out/" \
+        "$out/corpus/$target" "$out/seeds/$target"
 done
