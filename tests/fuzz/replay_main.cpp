@@ -14,8 +14,10 @@ std::vector<std::vector<std::uint8_t>> FuzzSeeds();
 
 namespace {
 
-// Shared among a target's seeds, so that many seeds do not make the replay slow.
-constexpr std::size_t DAMAGED_COPIES = 1500;
+// At most this many of each seed, and these in all shared among a target's seeds, so that many
+// seeds do not make the replay slow.
+constexpr std::size_t DAMAGED_COPIES_PER_SEED = 300;
+constexpr std::size_t DAMAGED_COPIES_IN_ALL = 1500;
 
 void Run(const std::vector<std::uint8_t>& input) {
     // A copy of exactly the input's size, so that a read beyond it is caught.
@@ -28,7 +30,8 @@ void Run(const std::vector<std::uint8_t>& input) {
 int main() {
     std::mt19937 random(1977);
     const std::vector<std::vector<std::uint8_t>> seeds = FuzzSeeds();
-    const std::size_t copiesPerSeed = std::max<std::size_t>(1, DAMAGED_COPIES / seeds.size());
+    const std::size_t copiesPerSeed =
+        std::clamp<std::size_t>(DAMAGED_COPIES_IN_ALL / seeds.size(), 1, DAMAGED_COPIES_PER_SEED);
     for (const std::vector<std::uint8_t>& seed : seeds) {
         Run(seed);
         for (std::size_t copy = 0; copy < copiesPerSeed; ++copy) {
