@@ -20,9 +20,11 @@ ASAN_OPTIONS=detect_leaks=0 cmake --build "$out" --target \
 for target in content_reader jpeg_decoder; do
     mkdir -p "$out/corpus/$target"
     "$out/tests/fuzz/kellvarn_${target}_fuzz_seeds" "$out/seeds/$target"
-    # Room to grow beyond the largest seed, which libFuzzer would otherwise take as the limit.
+    # Only our own code reports coverage, not libjpeg or Qt: libFuzzer would keep just the few seeds
+    # that add some and mutate small inputs first. Every seed is kept, the largest picture among
+    # them, and inputs may grow beyond it from the start.
     largest=$(find "$out/seeds/$target" -type f -printf '%s\n' | sort -n | tail -n 1)
     "$out/tests/fuzz/kellvarn_${target}_fuzzer" -max_total_time="$seconds" -timeout="$seconds_per_input" \
-        -rss_limit_mb="$memory_limit_mb" -max_len=$((largest + largest / 4)) -artifact_prefix="$out/" \
-        "$out/corpus/$target" "$out/seeds/$target"
+        -rss_limit_mb="$memory_limit_mb" -keep_seed=1 -len_control=0 -max_len=$((largest + largest / 4)) \
+        -artifact_prefix="$out/" "$out/corpus/$target" "$out/seeds/$target"
 done
