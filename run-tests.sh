@@ -4,7 +4,7 @@
 #   ./run-tests.sh --sanitize  with AddressSanitizer and UndefinedBehaviorSanitizer, in build-sanitize/
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/install-packages.sh
+scripts/install-packages.sh program tests
 
 build=build
 options=(-DKELLVARN_WARNINGS_AS_ERRORS=ON -DKELLVARN_BUILD_TESTS=ON)
@@ -15,4 +15,4 @@ fi
 
 cmake -S . -B "$build" -G Ninja "${options[@]}"
 cmake --build "$build" --parallel
-ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
+ctest --test-dir "$build" --output-on-failure --no-tests=error --parallel "$(nproc)"

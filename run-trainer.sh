@@ -7,7 +7,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "(or an X server such as Xvfb, with DISPLAY set)." >&2
     exit 1
 fi
-scripts/install-packages.sh
+scripts/install-packages.sh program
 cmake -S . -B build -G Ninja
 cmake --build build --parallel --target kellvarn-trainer
 exec build/app/kellvarn-trainer

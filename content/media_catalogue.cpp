@@ -12,14 +12,9 @@ std::int8_t RequestedSpecies = 0;
 std::int8_t BackgroundVolume = 0;
 std::int8_t SpeechVolume = 0;
 
-namespace {
+namespace {} // namespace
 
-struct SlotPicture {
-    int slot;
-    const EmbeddedBlob& picture;
-};
-
-const std::array<SlotPicture, 19> SLOT_PICTURES{{
+const std::array<SlotPicture, SLOT_PICTURE_COUNT> SLOT_PICTURES{{
     {PICTURE_BACKGROUND, EMBEDDED_BACKGROUND},
     {PICTURE_RIGHT_ANSWER_ARROW, EMBEDDED_RIGHT_ANSWER_ARROW},
     {PICTURE_WRONG_ANSWER_SIGN, EMBEDDED_WRONG_ANSWER_SIGN},
@@ -40,6 +35,8 @@ const std::array<SlotPicture, 19> SLOT_PICTURES{{
     {PICTURE_FERRY_BANNER, EMBEDDED_FERRY_BANNER},
     {PICTURE_NATURE_GUIDING_BANNER, EMBEDDED_NATURE_GUIDING_BANNER},
 }};
+
+namespace {
 
 // "fischNN.jpg" names the NN-th species picture; 0 for anything else.
 int PictureNumberOf(const std::string& pictureFile) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 // The numbered slots of the built-in pictures and sounds, and the two volumes.
@@ -29,6 +31,16 @@ constexpr int SOUND_RIGHT_ANSWER = 1;
 constexpr int SOUND_WRONG_ANSWER = 2;
 constexpr int SOUND_BACKGROUND_MUSIC = 3;
 
+// The built-in pictures that DecodeEmbeddedPictures puts into their slots; the species pictures
+// are not among them.
+struct EmbeddedBlob;
+struct SlotPicture {
+    int slot;
+    const EmbeddedBlob& picture;
+};
+constexpr std::size_t SLOT_PICTURE_COUNT = 19;
+extern const std::array<SlotPicture, SLOT_PICTURE_COUNT> SLOT_PICTURES;
+
 // The species number whose picture LoadSpeciesPicture decodes next.
 extern std::int8_t RequestedSpecies;
 
@@ -39,7 +51,6 @@ void DecodeEmbeddedPictures();
 // call; a value that is no species number changes nothing.
 void LoadSpeciesPicture();
 // The built-in JPEG picture that a species' record names; null for no species or no such picture.
-struct EmbeddedBlob;
 const EmbeddedBlob* SpeciesPictureOf(int species);
 // Makes the three built-in sounds; a sound that cannot be made leaves its slot empty.
 void CreateEmbeddedSounds();

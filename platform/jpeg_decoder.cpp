@@ -44,9 +44,10 @@ bool DecodeRows(const std::uint8_t* data, std::size_t size, std::vector<std::uin
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
     jpeg_read_header(&info, TRUE);
+    // Refused before the rows are set aside.
     if (info.data_precision != 8 || (info.num_components != 3 && info.num_components != 1) ||
-        info.image_width == 0 || info.image_height == 0 || info.image_width > MAX_JPEG_SIDE ||
-        info.image_height > MAX_JPEG_SIDE) {
+        info.image_width == 0 || info.image_height == 0 || info.image_width > unsigned{MAX_JPEG_SIDE} ||
+        info.image_height > unsigned{MAX_JPEG_SIDE}) {
         jpeg_destroy_decompress(&info);
         return false;
     }

@@ -14,6 +14,7 @@ struct DecodedJpeg {
     std::vector<std::uint8_t> rgb; // width * height * 3 bytes, row after row
 };
 
-// Decodes a baseline or progressive JPEG image from memory. Corrupt, truncated or unsupported
-// data gives false and leaves `picture` as it was.
+// Decodes a baseline or progressive JPEG image of 8-bit greyscale or colour samples from memory.
+// Corrupt, truncated or unsupported data, and a side above MAX_JPEG_SIDE, give false and leave
+// `picture` as it was.
 bool DecodeJpeg(const std::uint8_t* data, std::size_t size, DecodedJpeg& picture);

@@ -11,20 +11,37 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <vector>
 
 namespace {
 
 char programName[] = "kellvarn-trainer";
-char* programArguments[] = {programName, nullptr};
-int programArgumentCount = 1;
+char platformOption[] = "-platform";
+// Empty: Qt picks the platform itself, as told by QT_QPA_PLATFORM.
+std::string selectedPlatform;
 
 } // namespace
+
+DisplayReach SelectReachableDisplay() {
+    DisplayChoice choice = FindReachableDisplay();
+    selectedPlatform = std::move(choice.platform);
+    return choice.reach;
+}
 
 void StartPlatformServices() {
     if (qApp != nullptr) {
         return;
     }
-    auto* application = new ProgramApplication(programArgumentCount, programArguments);
+    // Qt keeps using the arguments for as long as the application lives.
+    static std::vector<char*> arguments;
+    static int argumentCount = 0;
+    arguments = {programName};
+    if (!selectedPlatform.empty()) {
+        arguments.insert(arguments.end(), {platformOption, selectedPlatform.data()});
+    }
+    argumentCount = static_cast<int>(arguments.size());
+    arguments.push_back(nullptr);
+    auto* application = new ProgramApplication(argumentCount, arguments.data());
     QApplication::setStyle(new ProgramStyle);
     application->setQuitOnLastWindowClosed(false);
 }

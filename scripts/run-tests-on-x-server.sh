@@ -7,12 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build}"
-for package in xvfb xauth openbox; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=" $package"
-done
-if [ -n "${missing:-}" ]; then
-    apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
-fi
+scripts/install-packages.sh x-server
 # Clicks are held as a hand holds them, so that the window system acts between press and release.
 hold="KELLVARN_TEST_CLICK_HOLD_MS=150"
 # A sanitizer build passes over what system libraries keep to the end, as under CTest.

@@ -8,13 +8,13 @@
 #include "platform/random_numbers.h"
 #include "platform/sound_output.h"
 #include "platform/toolkit.h"
+#include "tests/support/heap_usage.h"
 #include "tests/support/link_catcher.h"
 #include "tests/support/random_user.h"
 #include "tests/support/scripted_user.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
-#include <malloc.h>
 
 namespace {
 
@@ -25,11 +25,10 @@ constexpr int VISITS = 2000;
 constexpr int ACTIONS_PER_VISIT = 8;
 constexpr std::size_t HEAP_ALLOWANCE_BYTES = 1024 * 1024;
 
-std::size_t HeapInUse() {
-    return mallinfo2().uordblks;
-}
-
 TEST(ScreenSoak, EveryScreenVisitedThousandsOfTimesLeavesTheHeapFlat) {
+    if (!HeapInUse()) {
+        GTEST_SKIP() << UNMEASURED_HEAP;
+    }
     ASSERT_TRUE(PrepareScreens());
     const LinkCatcher browser;
     OpenBackgroundWindowForTesting();
@@ -44,11 +43,11 @@ TEST(ScreenSoak, EveryScreenVisitedThousandsOfTimesLeavesTheHeapFlat) {
     for (int visit = 0; visit < WARM_UP_VISITS; ++visit) {
         visitInTurn(visit);
     }
-    const std::size_t afterWarmUp = HeapInUse();
+    const std::size_t afterWarmUp = HeapInUse().value();
     for (int visit = 0; visit < VISITS; ++visit) {
         visitInTurn(visit);
     }
-    const std::size_t afterSoak = HeapInUse();
+    const std::size_t afterSoak = HeapInUse().value();
     EXPECT_LT(afterSoak, afterWarmUp + HEAP_ALLOWANCE_BYTES)
         << "the heap grew from " << afterWarmUp << " to " << afterSoak << " bytes over " << VISITS
         << " screen visits";

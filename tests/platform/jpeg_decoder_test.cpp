@@ -1,5 +1,6 @@
 #include "platform/pictures.h"
 #include "platform/qt_handles.h"
+#include "tests/support/unusual_jpegs.h"
 #include "tools/jpeg_writer.h"
 
 #include <QImage>
@@ -84,6 +85,38 @@ TEST_P(BadPicture, LeavesTheSlotAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(Pictures, BadPicture, ::testing::ValuesIn(BadPictures()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Streams that no built-in picture is: the decoder either takes one and shows what another reader
+// (Qt's own) sees in it, or refuses it like a damaged one.
+class UnusualPicture : public ::testing::TestWithParam<UnusualJpeg> {};
+
+TEST_P(UnusualPicture, IsDecodedAsAnotherReaderSeesItOrRefused) {
+    ASSERT_TRUE(Decode(SLOT, EncodeJpeg(Fixture(10, 8), JpegKind::Baseline, 90)));
+    PictureHandle before = GetPictureHandle(SLOT);
+    ASSERT_EQ(Decode(SLOT, GetParam().bytes), GetParam().decodes);
+    if (!GetParam().decodes) {
+        EXPECT_EQ(GetPictureHandle(SLOT), before);
+        EXPECT_EQ(GetPictureWidth(GetPictureHandle(SLOT)), 10);
+        return;
+    }
+    const QImage seen =
+        QImage::fromData(GetParam().bytes.data(), static_cast<int>(GetParam().bytes.size()), "JPEG")
+            .convertToFormat(QImage::Format_RGB888);
+    const QImage& decoded = GetPictureHandle(SLOT)->image;
+    ASSERT_EQ(decoded.size(), seen.size());
+    for (int y = 0; y < seen.height(); ++y) {
+        for (int x = 0; x < seen.width(); ++x) {
+            const QColor ours = decoded.pixelColor(x, y);
+            const QColor theirs = seen.pixelColor(x, y);
+            ASSERT_NEAR(ours.red(), theirs.red(), 3) << x << "," << y;
+            ASSERT_NEAR(ours.green(), theirs.green(), 3) << x << "," << y;
+            ASSERT_NEAR(ours.blue(), theirs.blue(), 3) << x << "," << y;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, UnusualPicture, ::testing::ValuesIn(UnusualJpegs()),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(Pictures, EmptySlotHasNoHandleAndStaysEmpty) {
     EXPECT_EQ(GetPictureHandle(51), nullptr);

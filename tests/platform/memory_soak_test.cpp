@@ -2,11 +2,11 @@
 // heap where the first round left it.
 #include "platform/toolkit.h"
 #include "platform/toolkit_testing.h"
+#include "tests/support/heap_usage.h"
 
 #include <QCoreApplication>
 #include <QPixmap>
 #include <gtest/gtest.h>
-#include <malloc.h>
 
 namespace {
 
@@ -15,10 +15,6 @@ constexpr int ROUNDS = 2000;
 constexpr int BUTTON_ROWS = 5;
 constexpr int BUTTON_COLUMNS = 5;
 constexpr std::size_t HEAP_ALLOWANCE_BYTES = 1024 * 1024;
-
-std::size_t HeapInUse() {
-    return mallinfo2().uordblks;
-}
 
 void OpenPaintAndCloseAWindowOfButtons() {
     SetControlParentWindow(OpenTopLevelWindow(SCREEN, 0, 0, 600, 400,
@@ -36,12 +32,15 @@ void OpenPaintAndCloseAWindowOfButtons() {
 }
 
 TEST(MemorySoak, WindowsOfButtonsLeaveTheHeapFlat) {
+    if (!HeapInUse()) {
+        GTEST_SKIP() << UNMEASURED_HEAP;
+    }
     OpenPaintAndCloseAWindowOfButtons();
-    const std::size_t afterFirstRound = HeapInUse();
+    const std::size_t afterFirstRound = HeapInUse().value();
     for (int round = 1; round < ROUNDS; ++round) {
         OpenPaintAndCloseAWindowOfButtons();
     }
-    EXPECT_LE(HeapInUse(), afterFirstRound + HEAP_ALLOWANCE_BYTES);
+    EXPECT_LE(HeapInUse().value(), afterFirstRound + HEAP_ALLOWANCE_BYTES);
 }
 
 } // namespace
