@@ -21,11 +21,12 @@ constexpr int LABEL_FLAGS = LABEL_CENTRED | LABEL_SUNKEN;
 
 void CreateBrowserPage(const QuestionRow& question) {
     BeginPagePass();
-    CreateStyledTextLabel(CONTROL_QUESTION, 40, 30, 500, 80, question[FIELD_QUESTION_TEXT], LABEL_FLAGS);
+    CreateStyledTextLabel(CONTROL_QUESTION, 40, 30, QUESTION_BOX_WIDTH, QUESTION_BOX_HEIGHT,
+                          question[FIELD_QUESTION_TEXT], LABEL_FLAGS);
     ApplyControlFont(CONTROL_QUESTION, GetFontHandle(FONT_12_BOLD));
     for (int answer = 0; answer < ANSWER_COUNT; ++answer) {
-        CreateStyledTextLabel(CONTROL_FIRST_ANSWER + answer, 40, 150 + 100 * answer, 500, 80,
-                              question[FIELD_FIRST_ANSWER + answer], LABEL_FLAGS);
+        CreateStyledTextLabel(CONTROL_FIRST_ANSWER + answer, 40, AnswerRowY(answer + 1), QUESTION_BOX_WIDTH,
+                              QUESTION_BOX_HEIGHT, question[FIELD_FIRST_ANSWER + answer], LABEL_FLAGS);
     }
     const int right = RightAnswerOf(question[FIELD_RIGHT_ANSWER]);
     if (right != 0) {
@@ -33,7 +34,7 @@ void CreateBrowserPage(const QuestionRow& question) {
     }
     for (int answer = 1; answer <= ANSWER_COUNT; ++answer) {
         const int mark = answer == right ? PICTURE_RIGHT_ANSWER_ARROW : PICTURE_WRONG_ANSWER_SIGN;
-        CreatePictureControl(CONTROL_FIRST_MARK + answer - 1, 560, 50 + 100 * answer, 80, 80,
+        CreatePictureControl(CONTROL_FIRST_MARK + answer - 1, 560, AnswerRowY(answer), 80, 80,
                              GetPictureHandle(mark));
     }
     CreateQuestionPagingButtons(LEAVE_TEXT);

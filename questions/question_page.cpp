@@ -1,10 +1,7 @@
 #include "questions/question_page.h"
 
-#include "screen/bottom_row.h"
-
 void CreateQuestionPagingButtons(const char* leaveText) {
-    CreateBottomRow({CONTROL_PREVIOUS, "<== Vorherige Frage"}, {CONTROL_NEXT, "Nächste Frage ==>"},
-                    leaveText);
+    CreateBottomRow(PREVIOUS_QUESTION_BUTTON, NEXT_QUESTION_BUTTON, leaveText);
 }
 
 int RightAnswerOf(const std::string& rightAnswer) {

@@ -18,11 +18,12 @@ namespace {
 
 void CreateTrainerPage(const QuestionRow& question) {
     BeginPagePass();
-    CreateMultiLineButton(CONTROL_QUESTION, 30, 30, 500, 80, question[FIELD_QUESTION_TEXT],
-                          BUTTON_MULTI_LINE);
+    CreateMultiLineButton(CONTROL_QUESTION, TRAINER_QUESTION_X, TRAINER_QUESTION_Y, QUESTION_BOX_WIDTH,
+                          QUESTION_BOX_HEIGHT, question[FIELD_QUESTION_TEXT], BUTTON_MULTI_LINE);
     for (int answer = 0; answer < ANSWER_COUNT; ++answer) {
-        CreateMultiLineButton(CONTROL_FIRST_ANSWER + answer, 30, 150 + 100 * answer, 500, 80,
-                              question[FIELD_FIRST_ANSWER + answer], BUTTON_MULTI_LINE);
+        CreateMultiLineButton(CONTROL_FIRST_ANSWER + answer, TRAINER_QUESTION_X, AnswerRowY(answer + 1),
+                              QUESTION_BOX_WIDTH, QUESTION_BOX_HEIGHT, question[FIELD_FIRST_ANSWER + answer],
+                              BUTTON_MULTI_LINE);
     }
     ApplyControlFont(CONTROL_QUESTION, GetFontHandle(FONT_12_BOLD));
     for (int answer = 0; answer < ANSWER_COUNT; ++answer) {

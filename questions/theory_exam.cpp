@@ -19,7 +19,6 @@
 namespace {
 
 constexpr const char* EXAM_TITLE = "Theoretische Prüfung";
-constexpr const char* QUESTION_NUMBER_TEXT = "Frage Nummer: ";
 constexpr int CONTROL_QUESTION_NUMBER = 7;
 constexpr int CONTROL_ANSWERED_MARK = 20;
 constexpr int CONTROL_FIRST_CHOSEN_MARK = 30; // beside answers 1 to 3: controls 30 to 32
@@ -45,26 +44,28 @@ void RunExamQuestionScreen() {
 void CreateExamQuestionPage() {
     BeginPagePass();
     const QuestionRow& item = ExamPaper[static_cast<std::size_t>(CurrentItem)];
-    CreateMultiLineButton(CONTROL_QUESTION, 40, 40, 500, 80, item[FIELD_QUESTION_TEXT], BUTTON_MULTI_LINE);
+    CreateMultiLineButton(CONTROL_QUESTION, EXAM_QUESTION_X, EXAM_QUESTION_Y, QUESTION_BOX_WIDTH,
+                          QUESTION_BOX_HEIGHT, item[FIELD_QUESTION_TEXT], BUTTON_MULTI_LINE);
     for (int answer = 0; answer < ANSWER_COUNT; ++answer) {
-        CreateMultiLineButton(CONTROL_FIRST_ANSWER + answer, 40, 150 + 100 * answer, 500, 80,
-                              item[FIELD_FIRST_ANSWER + answer], BUTTON_MULTI_LINE);
+        CreateMultiLineButton(CONTROL_FIRST_ANSWER + answer, EXAM_QUESTION_X, AnswerRowY(answer + 1),
+                              QUESTION_BOX_WIDTH, QUESTION_BOX_HEIGHT, item[FIELD_FIRST_ANSWER + answer],
+                              BUTTON_MULTI_LINE);
     }
     for (int control = CONTROL_QUESTION; control < CONTROL_FIRST_ANSWER + ANSWER_COUNT; ++control) {
         ApplyControlFont(control, GetFontHandle(FONT_12));
     }
     CreateQuestionPagingButtons(HAND_IN_TEXT);
-    CreateTextLabel(CONTROL_QUESTION_NUMBER, 40, 460, 200, 50,
-                    QUESTION_NUMBER_TEXT + std::to_string(CurrentItem));
+    CreateTextLabel(CONTROL_QUESTION_NUMBER, QUESTION_NUMBER_X, QUESTION_NUMBER_Y, QUESTION_NUMBER_WIDTH,
+                    QUESTION_NUMBER_HEIGHT, QUESTION_NUMBER_TEXT + std::to_string(CurrentItem));
     ApplyControlFont(CONTROL_QUESTION_NUMBER, GetFontHandle(FONT_12));
     const std::string& given = item[FIELD_GIVEN_ANSWER];
     const bool unanswered = given == GIVEN_NO_ANSWER;
-    CreatePictureControl(CONTROL_ANSWERED_MARK, 550, 40, 30, 30,
+    CreatePictureControl(CONTROL_ANSWERED_MARK, EXAM_MARKS_X, EXAM_QUESTION_Y, 30, 30,
                          GetPictureHandle(unanswered ? PICTURE_UNANSWERED_CROSS : PICTURE_ANSWERED_TICK));
     const int chosen = RightAnswerOf(given);
     for (int answer = 1; answer <= ANSWER_COUNT; ++answer) {
         const int mark = answer == chosen ? PICTURE_CHOSEN_ANSWER_ARROW : PICTURE_BLANK;
-        CreatePictureControl(CONTROL_FIRST_CHOSEN_MARK + answer - 1, 550, 50 + 100 * answer, 80, 80,
+        CreatePictureControl(CONTROL_FIRST_CHOSEN_MARK + answer - 1, EXAM_MARKS_X, AnswerRowY(answer), 80, 80,
                              GetPictureHandle(mark));
     }
 }

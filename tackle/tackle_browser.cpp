@@ -18,21 +18,6 @@ namespace {
 
 constexpr const char* BROWSER_TITLE = "Angelgeräte zusammenstellen";
 
-constexpr ControlBox TASK_LABEL_BOX{40, 40, 720, 70};
-constexpr ControlBox PANEL_BOX{500, 130, 260, 300};
-constexpr ControlBox ORDER_NOTE_BOX{510, 410, 260, 30};
-constexpr int ROW_HEIGHT = 30;
-
-// Where a column's rows stand across the window, and how they are drawn: the tackle sunken, the
-// accessories plain inside their panel.
-struct ColumnLook {
-    int x;
-    int width;
-    int labelFlags;
-};
-// By SlotColumn.
-constexpr std::array<ColumnLook, SLOT_COLUMN_COUNT> COLUMN_LOOKS{{{40, 300, LABEL_SUNKEN}, {510, 260, 0}}};
-
 // These two rows have a second blank after the colon.
 constexpr std::array WIDE_GAP_SLOTS{TackleSlot::LandingAid, TackleSlot::Measuring};
 
@@ -42,6 +27,22 @@ std::string RowPrefix(int slot) {
     return std::string(SLOT_PLACES[static_cast<std::size_t>(slot)].name) + (wideGap ? ":  " : ": ");
 }
 
+void CreateSlotRow(int task, int slot) {
+    const TackleBrowserColumnLook& look = TACKLE_BROWSER_COLUMN_LOOKS[ColumnIndexOf(slot)];
+    CreateStyledTextLabel(SlotLabelControl(slot), look.x, SlotRowY(slot), look.width,
+                          TACKLE_BROWSER_ROW_HEIGHT, RightTackleRow(task, slot), look.labelFlags);
+}
+
+void CreateBrowserPage(int task) {
+    BeginPagePass();
+    CreateTackleTaskLabel(task, TACKLE_BROWSER_BOXES.taskLabel, LABEL_CENTRED | LABEL_SUNKEN);
+    CreateSlotColumns([task](int slot) { CreateSlotRow(task, slot); }, TACKLE_BROWSER_BOXES.panel,
+                      TACKLE_BROWSER_BOXES.orderNote);
+    CreateBottomRow(PREVIOUS_TASK_BUTTON, NEXT_TASK_BUTTON, LEAVE_TEXT);
+}
+
+} // namespace
+
 // The browser shows what the trainer and the examination judge by, so that what is learnt here
 // is marked right there.
 std::string RightTackleRow(int task, int slot) {
@@ -50,21 +51,6 @@ std::string RightTackleRow(int task, int slot) {
     const auto element = static_cast<std::size_t>(RightTackleOption(task, slot) + 1);
     return RowPrefix(slot) + options[element];
 }
-
-void CreateSlotRow(int task, int slot) {
-    const ColumnLook& look = COLUMN_LOOKS[ColumnIndexOf(slot)];
-    CreateStyledTextLabel(SlotLabelControl(slot), look.x, SlotRowY(slot), look.width, ROW_HEIGHT,
-                          RightTackleRow(task, slot), look.labelFlags);
-}
-
-void CreateBrowserPage(int task) {
-    BeginPagePass();
-    CreateTackleTaskLabel(task, TASK_LABEL_BOX, LABEL_CENTRED | LABEL_SUNKEN);
-    CreateSlotColumns([task](int slot) { CreateSlotRow(task, slot); }, PANEL_BOX, ORDER_NOTE_BOX);
-    CreateBottomRow(PREVIOUS_TASK_BUTTON, NEXT_TASK_BUTTON, LEAVE_TEXT);
-}
-
-} // namespace
 
 void ShowTackleBrowser() {
     ItemCount = TACKLE_TASK_COUNT;

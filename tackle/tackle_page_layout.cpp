@@ -10,7 +10,6 @@ namespace {
 constexpr const char* TASK_PREFIX = "Aufgabe: ";
 // A sunken frame never shows its text.
 constexpr const char* ACCESSORY_PANEL_TEXT = "Notwendiges Zubehör";
-constexpr const char* ORDER_NOTE_TEXT = "Reihenfolge beachten (sehr wichtig)";
 
 // By SlotColumn: the accessories start a row lower, below the panel's top edge.
 constexpr std::array<int, SLOT_COLUMN_COUNT> COLUMN_TOP_Y{130, 170};
@@ -30,9 +29,13 @@ int SlotRowY(int slot) {
     return COLUMN_TOP_Y[ColumnIndexOf(slot)] + ROW_PITCH * SLOT_PLACES[static_cast<std::size_t>(slot)].row;
 }
 
+std::string TackleTaskText(int task) {
+    return TASK_PREFIX + TackleTaskList[static_cast<std::size_t>(task)];
+}
+
 void CreateTackleTaskLabel(int task, const ControlBox& box, int flags) {
     CreateStyledTextLabel(CONTROL_TACKLE_TASK_LABEL, box.x, box.y, box.width, box.height,
-                          TASK_PREFIX + TackleTaskList[static_cast<std::size_t>(task)], flags);
+                          TackleTaskText(task), flags);
     ApplyControlFont(CONTROL_TACKLE_TASK_LABEL, GetFontHandle(FONT_12));
 }
 

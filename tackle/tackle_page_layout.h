@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <string>
 
 // What the tackle browser and the tackle assembly screen lay out alike: the task across the top,
 // one row per slot, the tackle in a column on the left and the accessories in a panel on the
@@ -17,6 +18,7 @@ constexpr int CONTROL_ACCESSORY_PANEL = 33;
 constexpr int CONTROL_ORDER_NOTE = 34;
 constexpr BottomRowButton PREVIOUS_TASK_BUTTON{30, "<== Vorherige Angel"};
 constexpr BottomRowButton NEXT_TASK_BUTTON{31, "Nächste Angel ==>"};
+constexpr const char* ORDER_NOTE_TEXT = "Reihenfolge beachten (sehr wichtig)";
 
 // The label on the row of slot 1 to 15.
 constexpr int SLOT_LABEL_CONTROL_BASE = 11;
@@ -68,7 +70,17 @@ struct ControlBox {
     int height;
 };
 
-// "Aufgabe: " and the text of task 1 to 10, in Font12.
+// The boxes in which a screen shows the task, the accessory panel and the order note.
+struct TacklePageBoxes {
+    ControlBox taskLabel;
+    ControlBox panel;
+    ControlBox orderNote;
+};
+
+// "Aufgabe: " and the text of task 1 to 10.
+std::string TackleTaskText(int task);
+
+// The task's text in Font12.
 void CreateTackleTaskLabel(int task, const ControlBox& box, int flags);
 
 // The rows of the tackle column, the accessory panel, the rows of the accessories and the order
