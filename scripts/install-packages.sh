@@ -3,7 +3,8 @@
 #   scripts/install-packages.sh program tests
 # Sets:
 #   program   build and run the trainer (qt6-wayland: Wayland sessions without an X server)
-#   tests     GoogleTest, the benchmark library, appstream to validate the desktop metadata
+#   tests     GoogleTest, the benchmark library, appstream to validate the desktop metadata, and
+#             XTest and XDamage for what the tests and benchmarks do on a real X server
 #   x-server  Xvfb, to run the window tests on a real X server
 #   fuzzing   clang and its libFuzzer runtime
 set -euo pipefail
@@ -19,7 +20,7 @@ for set in "$@"; do
         program) packages+=(cmake ninja-build g++ pkg-config
                             qt6-base-dev qt6-svg-dev qt6-wayland libxcb1-dev libwayland-dev
                             libsdl2-mixer-dev libjpeg62-turbo-dev libtomlplusplus-dev fonts-liberation) ;;
-        tests) packages+=(libgtest-dev libbenchmark-dev appstream libxtst-dev) ;;
+        tests) packages+=(libgtest-dev libbenchmark-dev appstream libxtst-dev libxdamage-dev) ;;
         x-server) packages+=(xvfb xauth openbox) ;;
         fuzzing) packages+=(clang libclang-rt-14-dev) ;;
         *)
