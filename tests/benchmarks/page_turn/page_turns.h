@@ -28,7 +28,8 @@ struct PageTurn {
     int sweep;
 };
 
-constexpr std::array<PageTurn, 5> PAGE_TURNS{{
+// Inline, so that every file sees the same turns and a turn found by name is one of them.
+inline constexpr std::array<PageTurn, 5> PAGE_TURNS{{
     {"tackle-trainer-list", "tackle trainer, a list entry chosen", PageTurnScreen::TackleTrainer,
      TurnInput::WheelStep, 1},
     {"tackle-browser-next", "tackle browser, next", PageTurnScreen::TackleBrowser, TurnInput::HeldClick,
