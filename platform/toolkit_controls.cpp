@@ -69,7 +69,7 @@ bool CreatePictureButton(int number, int x, int y, int width, int height, Pictur
             ReportClicks(*button, number);
             return button;
         },
-        [picture](PictureButton& button) { button.setPicture(PixmapOf(picture)); });
+        [picture](PictureButton& button) { button.showPicture(picture); });
 }
 
 bool CreateTextLabel(int number, int x, int y, int width, int height, const std::string& text) {
@@ -189,13 +189,12 @@ int GetSliderPosition(int number) {
 }
 
 bool CreatePictureControl(int number, int x, int y, int width, int height, PictureHandle picture) {
-    const QPixmap pixmap = PixmapOf(picture);
     // The control takes its picture's size.
-    const QSize size = pixmap.isNull() ? QSize(width, height) : pixmap.size();
+    const QSize size = picture == nullptr ? QSize(width, height) : picture->image.size();
     return CreateOrUpdate<PictureControl>(
         number, QRect(QPoint(x, y), size),
         [number](QWidget* parent) { return new PictureControl(number, parent); },
-        [&pixmap](PictureControl& control) { control.setPixmap(pixmap); });
+        [picture](PictureControl& control) { control.showPicture(picture); });
 }
 
 void ApplyControlFont(int number, FontHandle font) {

@@ -1,5 +1,6 @@
 #include "platform/toolkit_widgets.h"
 
+#include "platform/qt_handles.h"
 #include "platform/toolkit.h"
 #include "platform/toolkit_state.h"
 
@@ -78,9 +79,20 @@ void MultiLineButton::paintEvent(QPaintEvent*) {
     painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, text());
 }
 
-void PictureButton::setPicture(const QPixmap& picture) {
-    picture_ = picture;
-    update();
+bool ShownPicture::changesTo(PictureHandle picture) {
+    const qint64 key = picture == nullptr ? 0 : picture->image.cacheKey();
+    if (key_ == key) {
+        return false;
+    }
+    key_ = key;
+    return true;
+}
+
+void PictureButton::showPicture(PictureHandle picture) {
+    if (shown_.changesTo(picture)) {
+        picture_ = PixmapOf(picture);
+        update();
+    }
 }
 
 void PictureButton::paintEvent(QPaintEvent*) {
@@ -147,6 +159,12 @@ void GroupFrame::paintEvent(QPaintEvent*) {
 }
 
 PictureControl::PictureControl(int number, QWidget* parent) : QLabel(parent), number_(number) {}
+
+void PictureControl::showPicture(PictureHandle picture) {
+    if (shown_.changesTo(picture)) {
+        setPixmap(PixmapOf(picture));
+    }
+}
 
 void PictureControl::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton) {

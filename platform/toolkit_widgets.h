@@ -1,6 +1,8 @@
 #pragma once
 
 // Internal to the toolkit: the widgets behind its windows and controls.
+#include "platform/handles.h"
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFrame>
@@ -8,6 +10,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QWidget>
+#include <optional>
 
 // A numbered top-level window. The close box only reports; the program closes the window.
 class PlatformWindow final : public QWidget {
@@ -36,18 +39,29 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
+// Which picture a control shows, so that showing it again costs no repaint.
+class ShownPicture {
+public:
+    // True when the picture differs from the one shown, which it then becomes.
+    bool changesTo(PictureHandle picture);
+
+private:
+    std::optional<qint64> key_;
+};
+
 // A push button without text that shows a picture centred, clipped to its face.
 class PictureButton final : public QAbstractButton {
 public:
     using QAbstractButton::QAbstractButton;
     const QPixmap& picture() const { return picture_; }
-    void setPicture(const QPixmap& picture);
+    void showPicture(PictureHandle picture);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QPixmap picture_;
+    ShownPicture shown_;
 };
 
 // Static text wrapped at word boundaries, left-aligned or centred. In edit layout a last line
@@ -81,6 +95,7 @@ protected:
 class PictureControl final : public QLabel {
 public:
     PictureControl(int number, QWidget* parent);
+    void showPicture(PictureHandle picture);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -88,7 +103,7 @@ protected:
 
 private:
     int number_;
-    int droppedHeight_ = 0;
+    ShownPicture shown_;
 };
 
 // A drop-down list that reports every notification: focus, popup shown and hidden, selection.
