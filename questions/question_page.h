@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/content_tables.h"
 #include "screen/bottom_row.h"
 
 #include <string>
@@ -23,6 +24,10 @@ constexpr int ANSWER_PITCH = 100;
 constexpr int AnswerRowY(int answer) {
     return FIRST_ANSWER_Y + ANSWER_PITCH * (answer - 1);
 }
+
+// The question as a button with its top-left corner at x, y and its answers as buttons under it,
+// each on its row, in the default font.
+void CreateQuestionButtons(const QuestionRow& question, int x, int y);
 
 // The number (1 to 3) of a question's right answer, 0 if its record holds none.
 int RightAnswerOf(const std::string& rightAnswer);

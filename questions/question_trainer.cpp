@@ -18,13 +18,7 @@ namespace {
 
 void CreateTrainerPage(const QuestionRow& question) {
     BeginPagePass();
-    CreateMultiLineButton(CONTROL_QUESTION, TRAINER_QUESTION_X, TRAINER_QUESTION_Y, QUESTION_BOX_WIDTH,
-                          QUESTION_BOX_HEIGHT, question[FIELD_QUESTION_TEXT], BUTTON_MULTI_LINE);
-    for (int answer = 0; answer < ANSWER_COUNT; ++answer) {
-        CreateMultiLineButton(CONTROL_FIRST_ANSWER + answer, TRAINER_QUESTION_X, AnswerRowY(answer + 1),
-                              QUESTION_BOX_WIDTH, QUESTION_BOX_HEIGHT, question[FIELD_FIRST_ANSWER + answer],
-                              BUTTON_MULTI_LINE);
-    }
+    CreateQuestionButtons(question, TRAINER_QUESTION_X, TRAINER_QUESTION_Y);
     ApplyControlFont(CONTROL_QUESTION, GetFontHandle(FONT_12_BOLD));
     for (int answer = 0; answer < ANSWER_COUNT; ++answer) {
         ApplyControlFont(CONTROL_FIRST_ANSWER + answer, GetFontHandle(FONT_12));

@@ -44,13 +44,7 @@ void RunExamQuestionScreen() {
 void CreateExamQuestionPage() {
     BeginPagePass();
     const QuestionRow& item = ExamPaper[static_cast<std::size_t>(CurrentItem)];
-    CreateMultiLineButton(CONTROL_QUESTION, EXAM_QUESTION_X, EXAM_QUESTION_Y, QUESTION_BOX_WIDTH,
-                          QUESTION_BOX_HEIGHT, item[FIELD_QUESTION_TEXT], BUTTON_MULTI_LINE);
-    for (int answer = 0; answer < ANSWER_COUNT; ++answer) {
-        CreateMultiLineButton(CONTROL_FIRST_ANSWER + answer, EXAM_QUESTION_X, AnswerRowY(answer + 1),
-                              QUESTION_BOX_WIDTH, QUESTION_BOX_HEIGHT, item[FIELD_FIRST_ANSWER + answer],
-                              BUTTON_MULTI_LINE);
-    }
+    CreateQuestionButtons(item, EXAM_QUESTION_X, EXAM_QUESTION_Y);
     for (int control = CONTROL_QUESTION; control < CONTROL_FIRST_ANSWER + ANSWER_COUNT; ++control) {
         ApplyControlFont(control, GetFontHandle(FONT_12));
     }
