@@ -5,6 +5,7 @@
 //   picture-renderer sheet   <pictures-dir> <fish-species.toml> <out.png>   (numbers and names)
 //   picture-renderer sheet   <pictures-dir> - <out.png>               (numbers only, for blind review)
 //   picture-renderer icon    <icon.svg> <out.png> <out.cpp>
+#include "content/embedded_media.h"
 #include "tools/cpp_array_writer.h"
 #include "tools/drawing_renderer.h"
 #include "tools/jpeg_writer.h"
@@ -27,7 +28,6 @@
 namespace {
 
 constexpr int JPEG_QUALITY = 92;
-constexpr int SPECIES_PICTURE_COUNT = 44;
 constexpr int SPECIES_MIN_WIDTH = 372;
 constexpr int SPECIES_MAX_WIDTH = 500;
 constexpr int SPECIES_MIN_HEIGHT = 131;
