@@ -3,8 +3,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <algorithm>
-#include <vector>
 
 namespace {
 
@@ -24,6 +22,9 @@ void HandOver(const UserHold& hold, QWidget& successor) {
 }
 
 void MoveToEndOfTabOrder(QWidget& control) {
+    if (!(control.focusPolicy() & Qt::TabFocus)) {
+        return;
+    }
     QWidget& window = *control.window();
     QWidget* last = window.previousInFocusChain();
     if (last == &control) {
@@ -37,23 +38,19 @@ void MoveToEndOfTabOrder(QWidget& control) {
     window.setFocusPolicy(policy);
 }
 
-// A control brought up to date in place stands as a new one would: over the controls made before
-// it in this pass and last in the Tab order. It is raised only when one of those stands above it,
-// since raising repaints it.
+// A control brought up to date in place stands as a new one would: over the controls placed before
+// it in this pass and last in the Tab order. The controls of a pass stand in the order they were
+// placed, so only the one placed just before can stand above it; it is raised only then, since
+// raising repaints it.
 void TreatAsCreatedNow(QWidget& control) {
     const ToolkitState& state = Toolkit();
-    std::vector<const QObject*> madeThisPass;
-    for (const auto& [number, entry] : state.controls) {
-        if (entry.pass == state.pass && entry.widget != nullptr) {
-            madeThisPass.push_back(entry.widget.data());
+    const QWidget* previous = state.lastPlaced;
+    if (previous != nullptr && state.lastPlacedPass == state.pass &&
+        previous->parentWidget() == control.parentWidget()) {
+        const QObjectList& siblings = control.parentWidget()->children();
+        if (siblings.indexOf(previous) > siblings.indexOf(&control)) {
+            control.raise();
         }
-    }
-    QWidget* parent = control.parentWidget();
-    const QObjectList& siblings = parent->children();
-    const auto above = std::find(siblings.begin(), siblings.end(), &control) + 1;
-    if (std::find_first_of(above, siblings.end(), madeThisPass.begin(), madeThisPass.end()) !=
-        siblings.end()) {
-        control.raise();
     }
     MoveToEndOfTabOrder(control);
 }
@@ -94,8 +91,9 @@ bool PlaceControl(int number, QWidget* control, bool reused, const UserHold& hol
         HandOver(hold, *control);
     }
     entry.widget = control;
-    entry.pass = state.pass;
     ++entry.generation;
+    state.lastPlaced = control;
+    state.lastPlacedPass = state.pass;
     state.lastEventWindow = state.controlParent;
     return true;
 }

@@ -20,10 +20,9 @@ struct QueuedEvent {
     int control = 0;
 };
 
-// A numbered control and the pass (the span between two event waits) in which it was last created.
+// A numbered control and how often a control was created under its number.
 struct ControlEntry {
     QPointer<QWidget> widget;
-    int pass = 0;
     int generation = 0;
 };
 
@@ -32,8 +31,10 @@ struct ToolkitState {
     QPointer<PlatformWindow> currentWindow;
     QPointer<PlatformWindow> controlParent;
     std::map<int, ControlEntry> controls;
-    // Counts the event waits that returned, so that controls know which were made in this pass.
+    // Counts the event waits that returned: the controls placed between two waits form a pass.
     int pass = 0;
+    QPointer<QWidget> lastPlaced;
+    int lastPlacedPass = 0;
     std::deque<QueuedEvent> queue;
     QPointer<PlatformWindow> lastEventWindow;
     int lastEventControl = 0;
